@@ -1,0 +1,80 @@
+#include "key_decoder.h"
+
+namespace console {
+namespace {
+
+constexpr unsigned char Escape = 0x1B;
+// A sequence that has run this long without its final byte is taken as it is.
+constexpr std::size_t MaxSequenceBytes = 32;
+
+unsigned char At(std::string_view bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
+
+DecodedKey Key(int character, std::size_t consumed) { return {false, character, consumed}; }
+DecodedKey More() { return {true, 0, 0}; }
+
+// Length of the UTF-8 character that starts with lead (1 for a stray byte).
+std::size_t Utf8Length(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 1;
+}
+
+int Cp866FromCodePoint(unsigned codePoint) {
+    if (codePoint >= 0x410 && codePoint <= 0x43F) return static_cast<int>(codePoint - 0x410 + 0x80);
+    if (codePoint >= 0x440 && codePoint <= 0x44F) return static_cast<int>(codePoint - 0x440 + 0xE0);
+    if (codePoint == 0x401) return 0xF0;
+    if (codePoint == 0x451) return 0xF1;
+    return 0;
+}
+
+// A UTF-8 character starting at from; continuation bytes only, so a broken
+// character never swallows the next key.
+DecodedKey Utf8Key(std::string_view bytes, std::size_t from, bool moreMayFollow, bool withAlt) {
+    const std::size_t length = Utf8Length(At(bytes, from));
+    std::size_t end = from + 1;
+    unsigned codePoint = At(bytes, from) & (0x7Fu >> length);
+    while (end < from + length && end < bytes.size() && (At(bytes, end) & 0xC0) == 0x80) {
+        codePoint = (codePoint << 6) | (At(bytes, end) & 0x3Fu);
+        ++end;
+    }
+    if (end < from + length && end == bytes.size() && moreMayFollow) return More();
+    const bool whole = end == from + length && length > 1;
+    return Key(whole && !withAlt ? Cp866FromCodePoint(codePoint) : 0, end);
+}
+
+// CSI: ESC [ parameters and intermediates (0x20-0x3F) then a final byte
+// (0x40-0x7E).
+DecodedKey ControlSequence(std::string_view bytes, bool moreMayFollow) {
+    for (std::size_t i = 2; i < bytes.size(); ++i) {
+        const unsigned char b = At(bytes, i);
+        if (b >= 0x40 && b <= 0x7E) return Key(0, i + 1);
+        if (b < 0x20 || b > 0x3F || i + 1 >= MaxSequenceBytes) return Key(0, i);  // broken: cut before it
+    }
+    return moreMayFollow ? More() : Key(0, bytes.size());
+}
+
+DecodedKey EscapeKey(std::string_view bytes, bool moreMayFollow) {
+    if (bytes.size() == 1) return moreMayFollow ? More() : Key(Escape, 1);
+    const unsigned char next = At(bytes, 1);
+    if (next == '[') return ControlSequence(bytes, moreMayFollow);
+    if (next == 'O') {  // SS3: ESC O and one more byte (F1-F4, keypad)
+        if (bytes.size() == 2) return moreMayFollow ? More() : Key(0, 2);
+        return Key(0, 3);
+    }
+    if (next == Escape || next < 0x20) return Key(Escape, 1);  // ESC then another key
+    return Utf8Key(bytes, 1, moreMayFollow, true);               // Alt combination
+}
+
+}  // namespace
+
+DecodedKey DecodeKey(std::string_view bytes, bool moreMayFollow) {
+    if (bytes.empty()) return More();
+    const unsigned char first = At(bytes, 0);
+    if (first == Escape) return EscapeKey(bytes, moreMayFollow);
+    if (first == 0x7F) return Key('\b', 1);
+    if (first < 0x80) return Key(first, 1);
+    return Utf8Key(bytes, 0, moreMayFollow, false);
+}
+
+}  // namespace console

@@ -1,0 +1,124 @@
+#include "terminal.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "../console.h"
+#include "../key_decoder.h"
+
+namespace console::terminal {
+namespace {
+
+constexpr int EscapeWaitMs = 50;  // how long an ESC waits to become a sequence
+constexpr int PollMs = 1;
+
+bool g_inputTty = false;
+bool g_outputTty = false;
+bool g_lineAfterExit = false;
+volatile std::sig_atomic_t g_modeSaved = 0;
+termios g_original{};
+
+constexpr char ResetColours[] = "\x1b[0m";
+constexpr char ResetColoursNewLine[] = "\x1b[0m\r\n";
+
+// Async-signal-safe: only tcsetattr and write.
+void Restore() {
+    if (g_modeSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
+    if (g_outputTty) {
+        const char* text = g_lineAfterExit ? ResetColoursNewLine : ResetColours;
+        const std::size_t size = g_lineAfterExit ? sizeof ResetColoursNewLine - 1 : sizeof ResetColours - 1;
+        [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, text, size);
+    }
+}
+
+void OnSignal(int signal) {
+    Restore();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void RawMode() {
+    termios raw = g_original;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still interrupts
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+}
+
+bool Readable(int timeoutMs) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    return poll(&fd, 1, timeoutMs) > 0;
+}
+
+// One byte; false when the terminal is gone (end of input or an error).
+bool ReadByte(bool polling, char& byte) {
+    for (;;) {
+        if (polling && !Readable(PollMs)) continue;
+        const ssize_t n = read(STDIN_FILENO, &byte, 1);
+        if (n == 1) return true;
+        if (n < 0 && errno == EINTR) continue;
+        return false;
+    }
+}
+
+}  // namespace
+
+void Take(bool lineAfterExit) {
+    g_inputTty = isatty(STDIN_FILENO) == 1;
+    g_outputTty = isatty(STDOUT_FILENO) == 1;
+    g_lineAfterExit = lineAfterExit;
+    if (g_inputTty && !g_modeSaved && tcgetattr(STDIN_FILENO, &g_original) == 0) g_modeSaved = 1;
+    if (!g_inputTty && !g_outputTty) return;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        action.sa_handler = OnSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+    std::atexit(Restore);
+}
+
+bool InputIsTerminal() { return g_inputTty; }
+bool OutputIsTerminal() { return g_outputTty; }
+
+void WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // results of console writes are ignored
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+int ReadKey(bool polling) {
+    RawMode();
+    std::string bytes;
+    DecodedKey key{};
+    for (;;) {
+        char byte = 0;
+        if (!ReadByte(polling, byte)) {
+            key = DecodeKey(bytes, false);
+            if (bytes.empty()) key.Character = EndOfInput;  // the terminal has gone away
+            break;
+        }
+        bytes += byte;
+        key = DecodeKey(bytes, true);
+        if (!key.NeedMore) break;
+        // Bytes read one at a time, so nothing past this key is taken.
+        if (!Readable(EscapeWaitMs)) {
+            key = DecodeKey(bytes, false);
+            break;
+        }
+    }
+    if (g_modeSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
+    return key.Character;
+}
+
+}  // namespace console::terminal

@@ -1,0 +1,3 @@
+#include "run_calculator.h"
+
+int main() { calc::RunCalculator(); }

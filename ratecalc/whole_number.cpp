@@ -1,0 +1,90 @@
+#include "whole_number.h"
+
+#include <optional>
+
+namespace calc {
+namespace {
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20 && c != CtrlZ; }
+bool InReply(char c) { return static_cast<unsigned char>(c) > 0x20; }
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::uint32_t> Decimal(std::string_view digits) {
+    std::uint32_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value *= 10;  // wraps round in 32 bits
+        const auto digit = static_cast<std::uint32_t>(c - '0');
+        if (value > UINT32_MAX - digit) return std::nullopt;  // the addition carries out
+        value += digit;
+    }
+    return value;
+}
+
+std::optional<std::uint32_t> Hexadecimal(std::string_view digits) {
+    std::uint32_t value = 0;
+    int significant = 0;
+    for (const char c : digits) {
+        const int digit = HexDigit(c);
+        if (digit < 0) return std::nullopt;
+        if (significant > 0 || digit != 0) ++significant;
+        if (significant > 8) return std::nullopt;
+        value = value << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return value;
+}
+
+std::optional<std::int32_t> Value(std::string_view reply) {
+    const bool negative = reply.front() == '-';
+    if (negative || reply.front() == '+') reply.remove_prefix(1);
+    const bool hexadecimal = !reply.empty() && reply.front() == '$';
+    if (hexadecimal) reply.remove_prefix(1);
+    if (reply.empty()) return std::nullopt;
+    const auto magnitude = hexadecimal ? Hexadecimal(reply) : Decimal(reply);
+    if (!magnitude) return std::nullopt;
+    const std::uint32_t value = negative ? 0u - *magnitude : *magnitude;
+    return static_cast<std::int32_t>(value);
+}
+
+// The end of the line that starts at from, past its line end (CR LF, CR or
+// LF); a Ctrl+Z ends it unread. Nothing when the line is not all there yet.
+std::optional<std::size_t> LineEnd(std::string_view bytes, std::size_t from, bool endOfInput) {
+    for (std::size_t i = from; i < bytes.size(); ++i) {
+        if (bytes[i] == CtrlZ) return i;
+        if (bytes[i] == '\n') return i + 1;
+        if (bytes[i] == '\r') {
+            if (i + 1 < bytes.size()) return bytes[i + 1] == '\n' ? i + 2 : i + 1;
+            return endOfInput ? std::optional<std::size_t>(i + 1) : std::nullopt;
+        }
+    }
+    return endOfInput ? std::optional<std::size_t>(bytes.size()) : std::nullopt;
+}
+
+}  // namespace
+
+Reply ParseWholeNumber(std::string_view bytes, bool endOfInput) {
+    std::size_t start = 0;
+    while (start < bytes.size() && IsBlank(bytes[start])) ++start;
+    if (start == bytes.size()) {
+        return endOfInput ? Reply{ReplyStatus::Number, 0, start} : Reply{ReplyStatus::NeedMore, 0, start};
+    }
+    if (bytes[start] == CtrlZ) return {ReplyStatus::Number, 0, start};
+
+    std::size_t end = start;
+    while (end < bytes.size() && InReply(bytes[end])) ++end;
+    const std::optional<std::size_t> lineEnd = LineEnd(bytes, end, endOfInput);
+    if (!lineEnd) return {ReplyStatus::NeedMore, 0, start};
+
+    const std::string_view reply = bytes.substr(start, std::min(end - start, MaxReplyBytes));
+    const std::optional<std::int32_t> value = Value(reply);
+    if (!value) return {ReplyStatus::NotANumber, 0, *lineEnd};
+    return {ReplyStatus::Number, *value, *lineEnd};
+}
+
+}  // namespace calc

@@ -1,0 +1,55 @@
+// The files of a batch run: krv.ini and the table are opened, read whole and
+// closed; the rated table is created anew and kept open until the end. One
+// implementation per platform (posix/ or win/), chosen by CMake.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+struct InputFile {
+    std::intptr_t Handle = -1;
+};
+
+// Which file a path names, to tell whether two paths meet in one file.
+struct FileIdentity {
+    std::uint64_t Volume = 0;
+    std::uint64_t Index = 0;
+};
+
+struct OutputFile {
+    std::intptr_t Handle = -1;
+    std::uint64_t Written = 0;  // bytes known to be in the file
+};
+
+// Called once at start: a write beyond a file-size limit then fails as a
+// write instead of ending the process.
+void PrepareProcess();
+
+// Opens a regular file for reading; nothing for a missing file, a folder, a
+// FIFO or a device, or a file another program holds exclusively.
+bool OpenForReading(const std::string& path, InputFile& file);
+std::uint64_t SizeOf(const InputFile& file);
+FileIdentity IdentityOf(const InputFile& file);
+// Reads up to size bytes into into; the count read, or -1 on a read error.
+std::int64_t ReadAll(InputFile& file, char* into, std::uint64_t size);
+void Close(InputFile& file);
+
+// Whether path names the file of identity.
+bool PathIsFile(const std::string& path, const FileIdentity& identity);
+
+// Deletes any file of that name and creates it anew. Refused (false, the
+// file left as it was) when the name is a folder or a special file, or an
+// existing file that may not be written.
+bool CreateOutput(const std::string& path, OutputFile& file);
+// Writes all of bytes and flushes them to disk. On failure the file is cut
+// back to what it held before, so no partial row stays.
+bool WriteDurably(OutputFile& file, std::string_view bytes);
+
+// The decimal separator of the user's locale, "." when it gives none.
+char LocaleDecimalSeparator();
+
+}  // namespace files

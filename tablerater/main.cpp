@@ -1,0 +1,3 @@
+#include "run_batch.h"
+
+int main() { batch::RunBatch(); }

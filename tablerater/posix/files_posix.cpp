@@ -1,0 +1,123 @@
+// Files of a batch run on POSIX.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+
+#include "../files.h"
+
+namespace files {
+namespace {
+
+int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
+
+bool HasNul(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+}  // namespace
+
+void PrepareProcess() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool OpenForReading(const std::string& path, InputFile& file) {
+    if (path.empty() || HasNul(path)) return false;
+    // Non-blocking, so that a FIFO with no writer does not hang the open.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    // The closest POSIX has to opening without sharing: a file another
+    // program has locked for writing is not read.
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file.Handle = fd;
+    return true;
+}
+
+std::uint64_t SizeOf(const InputFile& file) {
+    struct stat info {};
+    return fstat(Fd(file.Handle), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+FileIdentity IdentityOf(const InputFile& file) {
+    struct stat info {};
+    if (fstat(Fd(file.Handle), &info) != 0) return {};
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::int64_t ReadAll(InputFile& file, char* into, std::uint64_t size) {
+    std::uint64_t got = 0;
+    while (got < size) {
+        const ssize_t n = read(Fd(file.Handle), into + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;  // the file became shorter while it was read
+        got += static_cast<std::uint64_t>(n);
+    }
+    return static_cast<std::int64_t>(got);
+}
+
+void Close(InputFile& file) {
+    close(Fd(file.Handle));
+    file.Handle = -1;
+}
+
+bool PathIsFile(const std::string& path, const FileIdentity& identity) {
+    struct stat info {};
+    return !HasNul(path) && stat(path.c_str(), &info) == 0 &&
+           static_cast<std::uint64_t>(info.st_dev) == identity.Volume &&
+           static_cast<std::uint64_t>(info.st_ino) == identity.Index;
+}
+
+bool CreateOutput(const std::string& path, OutputFile& file) {
+    if (HasNul(path)) return false;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0) {
+        // A read-only file stays, as it would where deleting it is refused;
+        // folders, FIFOs and devices are never replaced.
+        if (S_ISDIR(info.st_mode)) return false;
+        if (S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+        if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;
+        unlink(path.c_str());
+    }
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    flock(fd, LOCK_EX | LOCK_NB);  // readers that honour locks wait for the finished table
+    file.Handle = fd;
+    file.Written = 0;
+    return true;
+}
+
+bool WriteDurably(OutputFile& file, std::string_view bytes) {
+    const int fd = Fd(file.Handle);
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const ssize_t n = write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (ftruncate(fd, static_cast<off_t>(file.Written)) == 0) lseek(fd, 0, SEEK_END);
+            return false;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    // A failed flush is not tried again: what the disk lost is unknown.
+    if (fdatasync(fd) != 0) return false;
+    file.Written += bytes.size();
+    return true;
+}
+
+char LocaleDecimalSeparator() {
+    char separator = '.';
+    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
+        const char* point = std::localeconv()->decimal_point;
+        if (point != nullptr && point[0] != '\0') separator = point[0];
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    return separator;
+}
+
+}  // namespace files

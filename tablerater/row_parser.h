@@ -1,0 +1,17 @@
+// Turns one table line into a creature's values.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "rating.h"
+
+namespace table {
+
+// A creature row is a name and six number fields, separated by TABs; the
+// last field runs to the end of the line. Nothing when the line is not a
+// data row: no name field, fewer than six number fields, or a field that
+// reads as FieldErrorValue (unreadable, or really -777).
+std::optional<rating::RatingInputs> ParseRow(std::string_view line, char decimalSeparator);
+
+}  // namespace table
