@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what building and testing needs on a fresh Debian machine (as root).
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends \
+  cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev \
+  tmux locales python3 \
+  g++-mingw-w64-x86-64-posix wine wine64
