@@ -1,0 +1,63 @@
+#include "key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using console::DecodeKey;
+
+namespace {
+
+struct Case {
+    std::string Bytes;
+    bool MoreMayFollow;
+    bool NeedMore;
+    int Character;
+    std::size_t Consumed;
+};
+
+class KeyCases : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(KeyCases, DecodesOneKey) {
+    const Case& c = GetParam();
+    const console::DecodedKey key = DecodeKey(c.Bytes, c.MoreMayFollow);
+    EXPECT_EQ(key.NeedMore, c.NeedMore);
+    if (!c.NeedMore) {
+        EXPECT_EQ(key.Character, c.Character);
+        EXPECT_EQ(key.Consumed, c.Consumed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyCases,
+    ::testing::Values(Case{"a", true, false, 'a', 1}, Case{"\r", true, false, 13, 1},
+                      Case{"\x7f", true, false, 8, 1},
+                      Case{"\x1b", true, true, 0, 0},       // wait: a sequence may follow
+                      Case{"\x1b", false, false, 27, 1},    // the wait passed: a lone ESC
+                      Case{"\x1b\x1b", true, false, 27, 1}, // ESC, then another key
+                      Case{"\x1b[", true, true, 0, 0}, Case{"\x1b[D", true, false, 0, 3},
+                      Case{"\x1b[1;5C", true, false, 0, 6}, Case{"\x1b[15~x", true, false, 0, 5},
+                      Case{"\x1bOP", true, false, 0, 3}, Case{"\x1bO", true, true, 0, 0},
+                      Case{"\x1b[1;", false, false, 0, 4},  // cut short: taken as it is
+                      Case{"\x1bx", true, false, 0, 2},     // Alt+x
+                      Case{"\xd0\x96", true, false, 0x86, 2},  // Cyrillic Ж as its CP866 byte
+                      Case{"\xd0", true, true, 0, 0}, Case{"\xd0", false, false, 0, 1},
+                      Case{"\xe2\x82\xac", true, false, 0, 3},  // a character CP866 lacks
+                      Case{"\x80z", true, false, 0, 1}));
+
+TEST(DecodeKey, ASequenceSplitAcrossReadsIsOneKey) {
+    std::string bytes;
+    for (const char byte : std::string("\x1b[A")) {
+        bytes += byte;
+        const console::DecodedKey key = DecodeKey(bytes, true);
+        if (bytes.size() < 3) {
+            EXPECT_TRUE(key.NeedMore);
+        } else {
+            EXPECT_FALSE(key.NeedMore);
+            EXPECT_EQ(key.Consumed, 3u);
+            EXPECT_EQ(key.Character, 0);
+        }
+    }
+}
