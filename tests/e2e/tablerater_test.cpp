@@ -1,0 +1,211 @@
+// tablerater run for real in temp folders: krv.ini, a table, the rated table
+// beside it, the messages and exit codes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "process.h"
+
+using namespace testsupport;
+
+namespace {
+
+const std::string Header = "Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef";
+const std::string Imp = "Imp\t10\t10\t1\t3\t10\t100";        // rated 98
+const std::string Golem = "Golem\t0\t0\t3\t3\t3\t100";       // rated 46 (46.5 to even)
+const std::string Wyrm = "Wyrm\t5\t56\t1\t1\t9\t100";        // rated 173
+
+const std::string NoConfig = "Не могу найти или открыть файл krv.ini!";
+const std::string NoTable = "Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: ";
+const std::string NoOutput = "Произошла ошибка при создании выходного файла!";
+const std::string Success = "Всё прошло успешно!";
+
+constexpr int Failed = 255;  // 4294967295 as a shell sees it
+
+class Tablerater : public ::testing::Test {
+protected:
+    TempDir dir;
+
+    void Config(const std::string& bytes) { WriteFile(dir.File("krv.ini"), bytes); }
+    void Table(const std::string& bytes, const std::string& name = "creatures.txt") {
+        WriteFile(dir.File(name), bytes);
+        Config(name + "\r\n");
+    }
+    RunResult Rate(RunOptions options = {}) {
+        options.WorkDir = dir.Path;
+        options.StdinFromDevNull = true;
+        return testsupport::Run(ProgramCommand("tablerater"), options);
+    }
+    std::string Output(const std::string& name = "creatures.out") { return ReadFile(dir.File(name)); }
+    static std::string Line(const std::string& text) { return Shown(Cp866(text) + "\r\n"); }
+};
+
+}  // namespace
+
+TEST_F(Tablerater, RatesEveryRowWithOrWithoutTheLastLineEnd) {
+    const std::string expected = Header + "\r\n" + Imp + "\t98\r\n" + Golem + "\t46\r\n";
+    for (const std::string& ending : {std::string("\r\n"), std::string()}) {
+        Table(Header + "\r\n" + Imp + "\r\n" + Golem + ending);
+        const RunResult result = Rate();
+        EXPECT_EQ(result.ExitCode, 0);
+        EXPECT_EQ(Output(), expected);
+        EXPECT_EQ(result.Stdout, Line(Success));
+        EXPECT_EQ(result.Stderr, "");
+    }
+}
+
+TEST_F(Tablerater, EndsQuietlyAtTheFirstLineThatIsNotARow) {
+    struct Case {
+        std::string Table;
+        std::string Output;
+    };
+    const Case cases[] = {
+        {Header + "\r\n", Header + "\r\n"},                // a header only
+        {Header, Header + "\r\n"},
+        {"", "\r\n"},                                       // an empty table
+        {Header + "\r\n" + Imp + "\r\nBat\t1\tx\t1\t1\t1\t1\r\n" + Wyrm + "\r\n",
+         Header + "\r\n" + Imp + "\t98\r\nBat\t1\tx\t1\t1\t1\t1"},  // a letter in a number
+        {Header + "\r\n" + Imp + "\r\n\r\n", Header + "\r\n" + Imp + "\t98\r\n"},  // a trailing empty line
+        {Header + "\n" + Imp + "\n", Header + "\n" + Imp + "\n\r\n"},               // LF-only: one header line
+    };
+    for (const Case& c : cases) {
+        Table(c.Table);
+        const RunResult result = Rate();
+        EXPECT_EQ(result.ExitCode, 0) << c.Table;
+        EXPECT_EQ(Output(), c.Output) << c.Table;
+        EXPECT_EQ(result.Stdout + result.Stderr, "") << c.Table;  // no message
+    }
+}
+
+TEST_F(Tablerater, ALoneCrSkipsTheByteAfterIt) {
+    Table(Header + "\r\n" + Imp + "\rX" + Wyrm + "\r\n");
+    EXPECT_EQ(Rate().ExitCode, 0);
+    EXPECT_EQ(Output(), Header + "\r\n" + Imp + "\t98\r\n" + Wyrm + "\t173\r\n");
+}
+
+TEST_F(Tablerater, ReportsConfigurationFailures) {
+    struct Case {
+        std::string Config;  // empty: no krv.ini at all
+        std::string Message;
+    };
+    const std::string longMessage =
+        "Длинна пути, указанная в файле krv.ini превышает допустимые значения (мах=256 символов)!";
+    const Case cases[] = {
+        {"", NoConfig},
+        {"-", "Файл krv.ini не содержит пути к таблице!"},
+        {"missing.txt\r\n; a comment", NoTable + "missing.txt"},
+        {"creatures.txt\n", NoTable + "creatures.txt\n"},   // the LF is part of the path
+        {"x.txt\r\n" + std::string(250, ';'), longMessage},  // 257 bytes: too long, however short the path
+    };
+    WriteFile(dir.File("creatures.txt"), Header + "\r\n" + Imp + "\r\n");
+    for (const Case& c : cases) {
+        if (c.Config == "-") {
+            Config("");
+        } else if (c.Config.empty()) {
+            std::remove(dir.File("krv.ini").c_str());
+        } else {
+            Config(c.Config);
+        }
+        const RunResult result = Rate();
+        EXPECT_EQ(result.ExitCode, Failed) << c.Config;
+        EXPECT_EQ(result.Stderr, Line(c.Message)) << c.Config;
+        EXPECT_FALSE(FileExists(dir.File("creatures.out"))) << c.Config;
+    }
+}
+
+TEST_F(Tablerater, AcceptsAConfigurationOfTwoHundredFiftySixBytes) {
+    WriteFile(dir.File("creatures.txt"), Header + "\r\n" + Imp + "\r\n");
+    Config("creatures.txt\r\n" + std::string(256 - 15, ';'));
+    EXPECT_EQ(Rate().ExitCode, 0);
+    EXPECT_EQ(Output(), Header + "\r\n" + Imp + "\t98\r\n");
+}
+
+TEST_F(Tablerater, CutsAMessageAtTwoHundredFiftyFiveBytes) {
+    const std::string path = std::string(240, 'p') + ".txt";
+    Config(path + "\r\n");
+    const RunResult result = Rate();
+    EXPECT_EQ(result.ExitCode, Failed);
+    EXPECT_EQ(result.Stderr, Shown((Cp866(NoTable) + path).substr(0, 255) + "\r\n"));
+}
+
+TEST_F(Tablerater, NamesTheOutputAfterTheTable) {
+    struct Case {
+        std::string Table;
+        std::string Output;
+    };
+    mkdir(dir.File("old.tables").c_str(), 0755);
+    const Case cases[] = {
+        {"creatures.txt", "creatures.out"},
+        {"creatures", "creatures.out"},
+        {"old.tables/creatures", "old.tables/creatures.out"},
+        {"creatures.v2.tab", "creatures.v2.out"},
+    };
+    for (const Case& c : cases) {
+        Table(Header + "\r\n" + Imp + "\r\n", c.Table);
+        EXPECT_EQ(Rate().ExitCode, 0) << c.Table;
+        EXPECT_EQ(Output(c.Output), Header + "\r\n" + Imp + "\t98\r\n") << c.Table;
+    }
+}
+
+TEST_F(Tablerater, ReplacesAnExistingOutput) {
+    WriteFile(dir.File("creatures.out"), std::string(1000, 'o'));
+    Table(Header + "\r\n" + Imp + "\r\n");
+    EXPECT_EQ(Rate().ExitCode, 0);
+    EXPECT_EQ(Output(), Header + "\r\n" + Imp + "\t98\r\n");
+}
+
+TEST_F(Tablerater, RefusesAnOutputItMayNotReplace) {
+    Table(Header + "\r\n" + Imp + "\r\n");
+    mkdir(dir.File("creatures.out").c_str(), 0755);
+    RunResult result = Rate();
+    EXPECT_EQ(result.ExitCode, Failed);
+    EXPECT_EQ(result.Stderr, Line(NoOutput));
+    rmdir(dir.File("creatures.out").c_str());
+
+    WriteFile(dir.File("creatures.out"), "kept");
+    chmod(dir.File("creatures.out").c_str(), 0444);
+    result = Rate();
+    EXPECT_EQ(result.ExitCode, Failed);
+    EXPECT_EQ(result.Stderr, Line(NoOutput));
+    EXPECT_EQ(Output(), "kept");
+}
+
+TEST_F(Tablerater, NeverReplacesATableNamedLikeItsOutput) {
+    const std::string table = Header + "\r\n" + Imp + "\r\n";
+    Table(table, "creatures.out");
+    const RunResult result = Rate();
+    EXPECT_EQ(result.ExitCode, Failed);
+    EXPECT_EQ(result.Stderr, Line("Таблица уже имеет расширение .out: выходной файл заменил бы её!"));
+    EXPECT_EQ(Output(), table);
+}
+
+TEST_F(Tablerater, StopsAtARowWithoutARatingKeepingTheRowsBefore) {
+    // Attack below -20: a negative value under the square root.
+    Table(Header + "\r\n" + Imp + "\r\nGhoul\t-30\t10\t1\t3\t10\t100\r\n" + Wyrm + "\r\n");
+    const RunResult result = Rate();
+    EXPECT_EQ(result.ExitCode, Failed);
+    EXPECT_EQ(result.Stderr, Line("Рейтинг не вычисляется для строки 3 таблицы!"));
+    EXPECT_EQ(Output(), Header + "\r\n" + Imp + "\t98\r\n");
+}
+
+TEST_F(Tablerater, ReadsTheDecimalSeparatorOfTheUsersLocale) {
+    if (TestingWindowsBuild()) GTEST_SKIP() << "the Windows locale is not set from the environment";
+    // A Russian locale of our own, so the test needs no installed locales.
+    const std::string locales = dir.File("locales");
+    const int made = std::system(
+        ("mkdir -p " + locales + " && localedef -i ru_RU -f UTF-8 " + locales + "/ru_RU.UTF-8 2>/dev/null").c_str());
+    if (made != 0 && !FileExists(locales + "/ru_RU.UTF-8")) GTEST_SKIP() << "localedef cannot make ru_RU";
+    Table(Header + "\r\nElf\t10,0\t10\t1\t3\t10\t100\r\nOrc\t10.0\t10\t1\t3\t10\t100\r\n");
+    RunOptions options;
+    options.Env = {{"LOCPATH", locales}, {"LC_ALL", "ru_RU.UTF-8"}};
+    EXPECT_EQ(Rate(options).ExitCode, 0);
+    EXPECT_EQ(Output(), Header + "\r\nElf\t10,0\t10\t1\t3\t10\t100\t98\r\nOrc\t10.0\t10\t1\t3\t10\t100\t98\r\n");
+
+    // With the "C" locale's point, a comma makes the line not a data row.
+    options.Env = {{"LC_ALL", "C"}};
+    EXPECT_EQ(Rate(options).ExitCode, 0);
+    EXPECT_EQ(Output(), Header + "\r\nElf\t10,0\t10\t1\t3\t10\t100");
+}
