@@ -1,0 +1,23 @@
+#!/bin/bash
+# tablerater with a good table in a real terminal: the yellow success
+# message at the top-left of a cleared screen, a key wait, exit code 0, the
+# rated table written, and the terminal's own colours after the run.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/batch_lib.sh"
+tt_init tablerater_success "$1"
+tt_start
+saved=$(tt_tty_mode)
+
+printf 'creatures.txt\r\n' > krv.ini
+printf 'Name\tAttack\tDefense\tDamageMin\tDamageMax\tHealth\tCoefficient\r\n' > creatures.txt
+printf 'Moss toad\t10\t10\t1\t3\t10\t100\r\nDune beetle\t0\t0\t3\t3\t3\t100\r\n' >> creatures.txt
+{
+    head -n 1 creatures.txt
+    printf 'Moss toad\t10\t10\t1\t3\t10\t100\t98\r\nDune beetle\t0\t0\t3\t3\t3\t100\t46\r\n'
+} > expected.out
+
+batch_run_until_key_wait '^<93><40>Всё прошло успешно!<97> *$'
+batch_press_key 0
+cmp -s creatures.out expected.out || tt_fail "creatures.out is not the rated table: $(od -c creatures.out | head)"
+expect_terminal_sane "$saved"
+echo PASS
