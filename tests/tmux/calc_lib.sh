@@ -21,8 +21,12 @@ calc_wait_prompt() {
 
 # Replies to the six prompts one after another, each when it is asked, and
 # waits for the key wait after the rating.
-calc_answer() {
-    local i=0
+calc_answer() { calc_answer_from 0 "$@"; }
+
+# The same from prompt <index> on.
+calc_answer_from() {
+    local i=$1
+    shift
     for value in "$@"; do
         calc_wait_prompt "$i"
         tt_line "$value"

@@ -107,6 +107,9 @@ wait_gone() {
     tt_until "${2:-$TT_TIMEOUT}" tt_screen_lacks "$1" || tt_fail "still on screen: $1"
 }
 
+# The first row (0-24) that matches <regex>.
+tt_row_of() { echo $(($(tt_screen | grep -E -n -m 1 -- "$1" | cut -d: -f1) - 1)); }
+
 # expect_row <row> <regex>, expect_row_e <row> <regex>: checks one row now.
 expect_row() {
     tt_row "$1" | grep -Eq -- "$2" || tt_fail "row $1 does not match: $2"
@@ -141,7 +144,5 @@ expect_terminal_sane() {
     wait_for '^AFTER$'
     # Its row, captured on its own, starts in the terminal's own colours: no
     # code (other than a reset) before the text.
-    local row
-    row=$(($(tt_screen | grep -n -m 1 '^AFTER$' | cut -d: -f1) - 1))
-    expect_row_e "$row" '^(<(0|39|49)?>)*AFTER'
+    expect_row_e "$(tt_row_of '^AFTER$')" '^(<(0|39|49)?>)*AFTER'
 }
