@@ -64,7 +64,7 @@ void WritePlain(int fd, std::string_view cp866) {
 void OpenCalculator() { terminal::Take(true); }
 
 void ApplyAttribute(std::uint8_t attribute) {
-    if (terminal::OutputIsTerminal()) terminal::WriteAll(STDOUT_FILENO, SgrForAttribute(attribute));
+    if (terminal::OutputIsTerminal()) terminal::WriteColours(SgrForAttribute(attribute));
 }
 
 // A terminal's size is its user's: it is left as it is, and the requested

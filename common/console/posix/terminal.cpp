@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "../console.h"
@@ -23,6 +24,10 @@ bool g_outputTty = false;
 bool g_lineAfterExit = false;
 volatile std::sig_atomic_t g_modeSaved = 0;
 termios g_original{};
+volatile std::sig_atomic_t g_rawOn = 0;  // a key wait has the terminal in raw mode
+termios g_raw{};
+char g_colours[32];  // the colour sequence last sent
+volatile std::sig_atomic_t g_colourBytes = 0;
 
 constexpr char ResetColours[] = "\x1b[0m";
 constexpr char ResetColoursNewLine[] = "\x1b[0m\r\n";
@@ -43,13 +48,45 @@ void OnSignal(int signal) {
     std::raise(signal);
 }
 
+void Handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+// Ctrl+Z: the shell gets the terminal back as it was found while the program
+// is stopped. Resumed in the foreground, a key wait gets its raw mode back
+// and the text its colours. Async-signal-safe calls only.
+void OnSuspend(int) {
+    const int savedErrno = errno;
+    Restore();
+    std::signal(SIGTSTP, SIG_DFL);
+    std::raise(SIGTSTP);
+    sigset_t suspend;
+    sigemptyset(&suspend);
+    sigaddset(&suspend, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &suspend, nullptr);  // stopped here until continued
+    sigprocmask(SIG_BLOCK, &suspend, nullptr);
+    Handle(SIGTSTP, OnSuspend);
+    if (g_inputTty && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
+        if (g_rawOn) tcsetattr(STDIN_FILENO, TCSANOW, &g_raw);
+        if (g_outputTty && g_colourBytes > 0) {
+            [[maybe_unused]] const ssize_t written =
+                write(STDOUT_FILENO, g_colours, static_cast<std::size_t>(g_colourBytes));
+        }
+    }
+    errno = savedErrno;
+}
+
 void RawMode() {
-    termios raw = g_original;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still interrupts
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    g_raw = g_original;
+    g_raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still interrupts
+    g_raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    g_raw.c_cc[VMIN] = 1;
+    g_raw.c_cc[VTIME] = 0;
+    g_rawOn = 1;
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_raw);
 }
 
 bool Readable(int timeoutMs) {
@@ -76,11 +113,11 @@ void Take(bool lineAfterExit) {
     g_lineAfterExit = lineAfterExit;
     if (g_inputTty && !g_modeSaved && tcgetattr(STDIN_FILENO, &g_original) == 0) g_modeSaved = 1;
     if (!g_inputTty && !g_outputTty) return;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction action {};
-        action.sa_handler = OnSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) Handle(signal, OnSignal);
+    // Where suspending is ignored (no job control) it stays ignored.
+    struct sigaction suspend {};
+    if (g_inputTty && sigaction(SIGTSTP, nullptr, &suspend) == 0 && suspend.sa_handler != SIG_IGN) {
+        Handle(SIGTSTP, OnSuspend);
     }
     std::atexit(Restore);
 }
@@ -95,6 +132,15 @@ void WriteAll(int fd, std::string_view bytes) {
         if (n <= 0) return;  // results of console writes are ignored
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+}
+
+void WriteColours(std::string_view sgr) {
+    g_colourBytes = 0;
+    if (sgr.size() <= sizeof g_colours) {
+        std::memcpy(g_colours, sgr.data(), sgr.size());
+        g_colourBytes = static_cast<std::sig_atomic_t>(sgr.size());
+    }
+    WriteAll(STDOUT_FILENO, sgr);
 }
 
 int ReadKey(bool polling) {
@@ -117,6 +163,7 @@ int ReadKey(bool polling) {
             break;
         }
     }
+    g_rawOn = 0;
     if (g_modeSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
     return key.Character;
 }

@@ -9,7 +9,8 @@ namespace console::terminal {
 
 // Notes which of standard input and output are terminals, saves the
 // terminal's mode and installs the handlers that give it and the terminal's
-// own colours back: at exit() and on SIGINT, SIGTERM and SIGHUP.
+// own colours back: at exit() and on SIGINT, SIGTERM and SIGHUP, and while
+// the program is suspended (Ctrl+Z).
 // lineAfterExit: end the last line on exit so the shell prompt starts on a
 // fresh one.
 void Take(bool lineAfterExit);
@@ -17,6 +18,9 @@ bool InputIsTerminal();
 bool OutputIsTerminal();
 
 void WriteAll(int fd, std::string_view bytes);
+// Sends a colour sequence to standard output and keeps it, so the colours
+// come back when the program is resumed after Ctrl+Z.
+void WriteColours(std::string_view sgr);
 
 // One key press from the terminal in raw mode (the original mode is back
 // before it returns). polling: check about every millisecond instead of
