@@ -1,7 +1,7 @@
-# Shared helpers for the terminal tests: one private tmux server per test,
-# an 80x25 pane running a plain shell (dash, which never touches the
-# terminal's mode itself) in a temp folder, keys sent to it, and polling for
-# a screen state with a timeout.
+# Shared helpers for the terminal tests: one private tmux server per test
+# (its socket in the test's temp folder), an 80x25 pane running a plain shell
+# (dash, which never touches the terminal's mode itself) in that folder, keys
+# sent to it, and polling for a screen state with a timeout.
 #
 # Usage (from a test script):
 #   . "$(dirname "$0")/lib.sh"
@@ -29,21 +29,25 @@ tt_fail() {
 }
 
 tt_cleanup() {
-    tmux -L "$TT_SOCK" kill-server 2>/dev/null
-    cd / && rm -rf "$TT_DIR"
+    tmux -S "$TT_SOCK" kill-server 2>/dev/null
+    cd / && rm -rf "$TT_ROOT"
 }
 
 tt_init() {
     TT_NAME=$1
     BIN=$(cd "$2" && pwd) || { echo "no bin dir: $2" >&2; exit 1; }
-    TT_SOCK="tt_${TT_NAME}_$$"
-    TT_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tt_${TT_NAME}.XXXXXX")
+    # The test's own tmux server lives beside the working folder TT_DIR, so
+    # the folder holds only what the test and the programs put there.
+    TT_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/tt_${TT_NAME}.XXXXXX")
+    TT_SOCK=$TT_ROOT/tmux.sock
+    TT_DIR=$TT_ROOT/work
     trap tt_cleanup EXIT
     trap 'exit 1' INT TERM HUP
+    mkdir "$TT_DIR" || exit 1
     cd "$TT_DIR" || exit 1
 }
 
-tt_tmux() { tmux -L "$TT_SOCK" "$@"; }
+tt_tmux() { tmux -S "$TT_SOCK" "$@"; }
 
 # Starts the server with one 80x25 pane whose shell runs in the temp folder
 # with a clean environment and the prompt "$ " (TT_ENV may hold more
@@ -55,8 +59,8 @@ tt_start() {
         tt_tmux new-window -d -t main: -n "$1" -c "$TT_DIR" "$shell"
         TT_TARGET="main:$1"
     else
-        printf 'set -g status off\nset -g default-size 80x25\n' > "$TT_DIR/tmux.conf"
-        tt_tmux -f "$TT_DIR/tmux.conf" new-session -d -x 80 -y 25 -s "$TT_TARGET" -c "$TT_DIR" "$shell"
+        printf 'set -g status off\nset -g default-size 80x25\n' > "$TT_ROOT/tmux.conf"
+        tt_tmux -f "$TT_ROOT/tmux.conf" new-session -d -x 80 -y 25 -s "$TT_TARGET" -c "$TT_DIR" "$shell"
     fi || { echo "FAIL: tmux did not start" >&2; exit 1; }
     wait_for '^\$ ?$'
 }

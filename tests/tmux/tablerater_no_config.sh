@@ -10,6 +10,6 @@ saved=$(tt_tty_mode)
 
 batch_run_until_key_wait '^<91><40>Не могу найти или открыть файл krv\.ini!<97> *$'
 batch_press_key 255
-[[ -z "$(ls -A | grep -v '^tmux\.conf$')" ]] || tt_fail "files were written: $(ls -A)"
+[[ -z "$(ls -A)" ]] || tt_fail "files were written: $(ls -A)"
 expect_terminal_sane "$saved"
 echo PASS
