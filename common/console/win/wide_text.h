@@ -1,0 +1,18 @@
+// CP866 texts and the UTF-16 of the wide-character console functions. The
+// conversion names code page 866 itself, so Cyrillic shows correctly
+// whatever code page the console is left at; the console's code page is
+// never changed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace console::win {
+
+// glyphs: control bytes become the symbols a text screen shows for them
+// (for cells painted one by one) instead of control characters.
+std::wstring WideFromCp866(std::string_view cp866, bool glyphs);
+// Characters that CP866 lacks become "?".
+std::string Cp866FromWide(std::wstring_view wide);
+
+}  // namespace console::win
