@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
 #include <string>
 
 namespace table {
@@ -71,6 +73,17 @@ long long Magnitude(std::string_view text, const NumberShape& shape) {
     return 0;
 }
 
+// from_chars gives up on a value below the normal range of long double, but
+// it may still be a subnormal one: strtold reads that, correctly rounded (the
+// point written as the C library's locale expects it).
+long double BelowNormalRange(std::string_view number) {
+    std::string text(number);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text[point] = *std::localeconv()->decimal_point;
+    }
+    return std::strtold(text.c_str(), nullptr);
+}
+
 }  // namespace
 
 long double FieldValue(std::string_view text, char decimalSeparator) {
@@ -93,7 +106,7 @@ long double FieldValue(std::string_view text, char decimalSeparator) {
     long double value = 0;
     const auto [end, error] = std::from_chars(begin, number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
-        return Magnitude(number, shape) > 0 ? FieldErrorValue : 0.0L;
+        return Magnitude(number, shape) > 0 ? FieldErrorValue : BelowNormalRange(number);
     }
     if (error != std::errc() || end != number.data() + number.size()) return FieldErrorValue;
     return value;
