@@ -91,10 +91,15 @@ bool PathIsFile(const std::string& path, const FileIdentity& identity) {
 
 bool CreateOutput(const std::string& path, OutputFile& file) {
     if (path.empty() || HasNul(path)) return false;
-    // A folder of that name is never replaced; a read-only file refuses the
-    // delete and the creation by itself.
+    // A folder or a read-only file of that name is never replaced. Windows
+    // refuses to delete a read-only file by itself; the attribute is looked
+    // at first all the same, for file systems (Wine's, run by a user who may
+    // write anything) that would let it go.
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+        return false;
+    }
     DeleteFileA(path.c_str());
     const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
