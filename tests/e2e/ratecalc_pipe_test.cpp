@@ -34,7 +34,7 @@ std::string Pass(const std::string& result, const int (&hints)[6] = {0, 0, 0, 0,
 std::string Passes(std::initializer_list<std::string> passes) {
     std::string shown;
     for (const std::string& pass : passes) {
-        if (!shown.empty()) shown += '\n';
+        if (!shown.empty()) shown += Shown("\r\n");
         shown += Shown(pass);
     }
     return shown;
