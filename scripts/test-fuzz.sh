@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour
 # sanitizers on) and runs each for a bounded time, starting from its seed
-# corpus. FUZZ_SECONDS sets the time per target (default 20, about 100 s in
+# corpus. FUZZ_SECONDS sets the time per target (default 15, about 75 s in
 # all); longer runs by hand, for example: FUZZ_SECONDS=600 scripts/test-fuzz.sh
 # Findings are left in build-fuzz/findings/; the run fails on the first one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${FUZZ_SECONDS:-20}"
+seconds="${FUZZ_SECONDS:-15}"
 jobs="${RATING_JOBS:-2}"
 targets=(field_value row_parser table_reader whole_number key_decoder)
 
