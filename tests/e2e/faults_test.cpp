@@ -1,0 +1,393 @@
+// tablerater under faults: an output that hits a size limit or a full disk,
+// krv.ini or the table being something other than a regular file, a very
+// large table, and a table that another program writes while it is read.
+// Each case ends with its message and exit code, and every finished row
+// stays in the rated table while no partial row does.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "process.h"
+
+using namespace testsupport;
+
+namespace {
+
+const std::string Header = "Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef";
+// Rated 98. The name makes every row of a table different.
+std::string Imp(std::size_t i) { return "Imp" + std::to_string(i) + "\t10\t10\t1\t3\t10\t100"; }
+constexpr char ImpRating[] = "\t98\r\n";
+// Rated 29. Its coefficient has one digit, so any cut-off start of this row
+// is either not a data row or the whole row: a table cut anywhere can only
+// lose rows, never rate a row with a shortened number.
+std::string Sprite(std::size_t i) { return "Sprite" + std::to_string(i) + "\t10\t10\t1\t3\t10\t9"; }
+constexpr char SpriteRating[] = "\t29\r\n";
+
+constexpr int Failed = 255;  // 4294967295 as a shell sees it
+
+std::string Message(const std::string& utf8) { return Shown(Cp866(utf8) + "\r\n"); }
+std::string WriteFailed(std::size_t line) {
+    return Message("Ошибка записи в выходной файл, строка " + std::to_string(line) + "!");
+}
+const std::string NoConfig = Message("Не могу найти или открыть файл krv.ini!");
+const std::string NoTable = Message("Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: creatures.txt");
+const std::string NoOutput = Message("Произошла ошибка при создании выходного файла!");
+const std::string Success = Message("Всё прошло успешно!");
+
+// A table of a header and rows, each ending in CR LF, and its rated copy.
+struct Rows {
+    std::vector<std::string> Lines;
+    std::string Rating;
+
+    std::string Table() const {
+        std::string table = Header + "\r\n";
+        for (const std::string& line : Lines) table += line + "\r\n";
+        return table;
+    }
+    // The rated copy up to and with row count.
+    std::string Rated(std::size_t count) const {
+        std::string rated = Header + "\r\n";
+        for (std::size_t i = 0; i < count; ++i) rated += Lines[i] + Rating;
+        return rated;
+    }
+    // How many rows output holds when it is the header and the rated rows in
+    // order, perhaps followed by the start of the next row without a line end
+    // (a row cut off by the writer); -1 when it is anything else.
+    long RatedRowsIn(std::string_view output) const {
+        const std::string header = Header + "\r\n";
+        if (!output.starts_with(header)) return -1;
+        output.remove_prefix(header.size());
+        std::size_t count = 0;
+        for (; count < Lines.size() && output.starts_with(Lines[count] + Rating); ++count) {
+            output.remove_prefix(Lines[count].size() + Rating.size());
+        }
+        const bool cutRow = count < Lines.size() && std::string_view(Lines[count]).starts_with(output);
+        return output.empty() || cutRow ? static_cast<long>(count) : -1;
+    }
+};
+
+Rows Numbered(std::size_t count, std::string (*row)(std::size_t), const char* rating) {
+    Rows rows{{}, rating};
+    for (std::size_t i = 0; i < count; ++i) rows.Lines.push_back(row(i));
+    return rows;
+}
+
+class Faults : public ::testing::Test {
+protected:
+    TempDir dir;
+
+    void Config(const std::string& bytes) { WriteFile(dir.File("krv.ini"), bytes); }
+    std::string Table() const { return dir.File("creatures.txt"); }
+    std::string Output() const { return ReadFile(dir.File("creatures.out")); }
+    void UseTable(const std::string& bytes) {
+        WriteFile(Table(), bytes);
+        Config("creatures.txt\r\n");
+    }
+    RunResult Rate(RunOptions options = {}) {
+        options.WorkDir = dir.Path;
+        options.StdinFromDevNull = true;  // the key wait returns at once
+        return testsupport::Run(ProgramCommand("tablerater"), options);
+    }
+};
+
+void ExpectFailure(const RunResult& result, const std::string& message, const std::string& what) {
+    EXPECT_EQ(result.Signal, 0) << what << ": ended by a signal (a hang is killed)";
+    EXPECT_EQ(result.ExitCode, Failed) << what;
+    EXPECT_EQ(result.Stderr, message) << what;
+    EXPECT_EQ(result.Stdout, "") << what;
+}
+
+}  // namespace
+
+TEST_F(Faults, OutputAtItsFileSizeLimitKeepsEveryFinishedRow) {
+    if (TestingWindowsBuild()) GTEST_SKIP() << "file-size limits are a POSIX matter";
+    const Rows rows = Numbered(4, Imp, ImpRating);
+    UseTable(rows.Table());
+    struct Case {
+        long Limit;               // bytes the output may hold
+        std::size_t FailingLine;  // the line whose write fails (1: the header)
+    };
+    const long header = static_cast<long>(rows.Rated(0).size());
+    const long row = static_cast<long>(rows.Rated(1).size()) - header;
+    const Case cases[] = {
+        {0, 1},                      // not even the header
+        {header - 3, 1},             // inside the header
+        {header, 2},                 // the first row gets no byte
+        {header + row + 5, 3},       // inside the second row
+        {header + 4 * row - 1, 5},   // one byte short of the end
+    };
+    for (const Case& c : cases) {
+        for (const bool parentIgnoresSignal : {false, true}) {
+            RunOptions options;
+            options.FileSizeLimitBytes = c.Limit;
+            options.IgnoreSigxfsz = parentIgnoresSignal;
+            const std::string what = "limit " + std::to_string(c.Limit);
+            ExpectFailure(Rate(options), WriteFailed(c.FailingLine), what);
+            // Nothing of the failed line stays, not even of the header.
+            EXPECT_EQ(Output(), c.FailingLine == 1 ? "" : rows.Rated(c.FailingLine - 2)) << what;
+        }
+    }
+}
+
+namespace {
+
+// A small tmpfs mounted on a folder for one test; nothing when mounting is
+// not allowed here.
+struct SmallDisk {
+    std::string Path;
+    bool Mounted = false;
+
+    SmallDisk(const std::string& path, const char* size) : Path(path) {
+        mkdir(path.c_str(), 0755);
+        Mounted = mount("tmpfs", path.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (Mounted) umount2(Path.c_str(), MNT_DETACH);
+    }
+    // Fills the disk until only free bytes are left.
+    void LeaveFree(unsigned long long free) const {
+        struct statvfs info {};
+        ASSERT_EQ(statvfs(Path.c_str(), &info), 0);
+        const unsigned long long available = info.f_bavail * info.f_frsize;
+        ASSERT_GT(available, free);
+        WriteFile(Path + "/filler", std::string(available - free, 'x'));
+    }
+};
+
+}  // namespace
+
+TEST_F(Faults, FullDiskKeepsEveryFinishedRow) {
+    if (TestingWindowsBuild()) GTEST_SKIP() << "the disk is filled through a POSIX mount";
+    const SmallDisk disk(dir.File("disk"), "256k");
+    if (!disk.Mounted) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+    const Rows rows = Numbered(400, Imp, ImpRating);
+    WriteFile(disk.Path + "/creatures.txt", rows.Table());
+    disk.LeaveFree(8192);
+    Config(disk.Path + "/creatures.txt");
+
+    const RunResult result = Rate();
+    const std::string output = ReadFile(disk.Path + "/creatures.out");
+    const long finished = rows.RatedRowsIn(output);
+    ASSERT_GE(finished, 0) << "the output is not whole rated rows";
+    EXPECT_EQ(output, rows.Rated(static_cast<std::size_t>(finished)));
+    EXPECT_LT(finished, 400);
+    EXPECT_GT(output.size(), 8192u - 64u) << "the disk was filled, not just a row written";
+    ExpectFailure(result, WriteFailed(static_cast<std::size_t>(finished) + 2), "full disk");
+}
+
+TEST_F(Faults, KrvIniOrTableThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    struct Case {
+        const char* What;
+        bool Posix;  // made with POSIX calls: not on the Windows build
+        std::function<void(const std::string&)> Make;
+    };
+    int writer = -1;  // a FIFO writer the test holds while the program runs
+    const Case kinds[] = {
+        {"a folder", false, [](const std::string& path) { mkdir(path.c_str(), 0755); }},
+        {"a FIFO with no writer", true, [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
+        {"a FIFO with a silent writer", true,
+         [&writer](const std::string& path) {
+             mkfifo(path.c_str(), 0644);
+             writer = open(path.c_str(), O_RDWR | O_NONBLOCK);
+         }},
+        {"the special file /dev/zero", true, [](const std::string& path) { symlink("/dev/zero", path.c_str()); }},
+    };
+    for (const Case& kind : kinds) {
+        if (kind.Posix && TestingWindowsBuild()) continue;
+        for (const bool config : {true, false}) {
+            TempDir work;
+            if (config) {
+                kind.Make(work.File("krv.ini"));
+            } else {
+                WriteFile(work.File("krv.ini"), "creatures.txt\r\n");
+                kind.Make(work.File("creatures.txt"));
+            }
+            RunOptions options;
+            options.WorkDir = work.Path;
+            options.StdinFromDevNull = true;
+            options.TimeoutSeconds = 20;
+            const std::string what = std::string(config ? "krv.ini as " : "the table as ") + kind.What;
+            ExpectFailure(testsupport::Run(ProgramCommand("tablerater"), options), config ? NoConfig : NoTable, what);
+            EXPECT_FALSE(FileExists(work.File("creatures.out"))) << what;
+            if (writer >= 0) close(writer);
+            writer = -1;
+        }
+    }
+}
+
+TEST_F(Faults, OutputNameTakenByAFifoIsRefused) {
+    if (TestingWindowsBuild()) GTEST_SKIP() << "FIFOs are a POSIX matter";
+    UseTable(Numbered(2, Imp, ImpRating).Table());
+    ASSERT_EQ(mkfifo(dir.File("creatures.out").c_str(), 0644), 0);
+    RunOptions options;
+    options.TimeoutSeconds = 20;
+    ExpectFailure(Rate(options), NoOutput, "creatures.out as a FIFO");
+    struct stat info {};
+    ASSERT_EQ(lstat(dir.File("creatures.out").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO stays";
+}
+
+TEST_F(Faults, TableHeldExclusivelyByAnotherProgramIsNotRead) {
+    if (TestingWindowsBuild()) GTEST_SKIP() << "the lock is a POSIX one; Windows has its own sharing modes";
+    UseTable(Numbered(2, Imp, ImpRating).Table());
+    const int holder = open(Table().c_str(), O_RDWR);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    ExpectFailure(Rate(), NoTable, "a locked table");
+    close(holder);
+    EXPECT_FALSE(FileExists(dir.File("creatures.out")));
+}
+
+namespace {
+
+// RATING_BIG_TABLE_MB sets the size of the very large table (default 300;
+// 0 skips it). The Windows build runs it only when the size is given.
+long BigTableMegabytes() {
+    const char* size = std::getenv("RATING_BIG_TABLE_MB");
+    if (size != nullptr && *size != '\0') return std::atol(size);
+    return TestingWindowsBuild() ? 0 : 300;
+}
+
+// Compares a file with the text made of head and then body repeated count
+// times, reading it in pieces.
+bool FileIsRepeated(const std::string& path, const std::string& head, const std::string& body, std::size_t count) {
+    std::ifstream file(path, std::ios::binary);
+    std::string piece(head.size(), '\0');
+    if (!file.read(piece.data(), static_cast<std::streamsize>(piece.size())) || piece != head) return false;
+    piece.resize(body.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!file.read(piece.data(), static_cast<std::streamsize>(piece.size())) || piece != body) return false;
+    }
+    return file.peek() == std::char_traits<char>::eof();
+}
+
+}  // namespace
+
+TEST_F(Faults, TableOfHundredsOfMegabytesIsRatedWithinItsOwnSizeOfMemory) {
+    const long megabytes = BigTableMegabytes();
+    if (megabytes <= 0) GTEST_SKIP() << "RATING_BIG_TABLE_MB is 0";
+    // Rows of 100 kB (long names), so that the run flushes a few thousand
+    // rows rather than millions.
+    const std::string row = Cp866("Дракон") + std::string(100'000, 'N') + "\t20\t56\t20\t40\t300\t150";  // 8490
+    const auto count = static_cast<std::size_t>(megabytes) * 1'000'000 / row.size();
+    {
+        std::ofstream table(Table(), std::ios::binary);
+        table << Header << "\r\n";
+        const std::string line = row + "\r\n";
+        for (std::size_t i = 0; i < count; ++i) table.write(line.data(), static_cast<std::streamsize>(line.size()));
+    }
+    Config("creatures.txt\r\n");
+    const auto size = static_cast<long>(std::filesystem::file_size(Table()));
+
+    RunOptions options;
+    options.TimeoutSeconds = 600;
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult result = Rate(options);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    std::cout << "table of " << size << " bytes, " << count << " rows: " << seconds << " s, peak memory "
+              << usage.ru_maxrss * 1024L << " bytes\n";
+
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Stdout, Success);
+    EXPECT_EQ(result.Stderr, "");
+    EXPECT_TRUE(FileIsRepeated(dir.File("creatures.out"), Header + "\r\n", row + "\t8490\r\n", count));
+    // The table once, and no copy of it (a sanitizer's shadow memory allowed).
+    EXPECT_LT(usage.ru_maxrss * 1024L, size + size / 4 + 96L * 1024 * 1024);
+}
+
+namespace {
+
+// Writes to the table from a thread of the test while tablerater reads it:
+// each row goes in with one write, as an editor or a spreadsheet would save
+// it line by line.
+class TableWriter {
+public:
+    explicit TableWriter(std::function<void(const std::atomic<bool>& stop)> work)
+        : thread_([this, work] { work(stop_); }) {}
+    ~TableWriter() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+void Append(int fd, const std::string& line) {
+    ASSERT_EQ(write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+}
+
+}  // namespace
+
+TEST_F(Faults, GrowingTableIsRatedUpToWhereItWasRead) {
+    const Rows rows = Numbered(2000, Sprite, SpriteRating);
+    UseTable(Header + "\r\n" + rows.Lines[0] + "\r\n");
+    RunResult result;
+    {
+        // Each row is flushed to disk as it is written, which paces the writer
+        // like a program saving as it goes; it stops a few rows after the
+        // rated table appears, when the table has surely been read.
+        const TableWriter writer([&](const std::atomic<bool>& stop) {
+            const int fd = open(Table().c_str(), O_WRONLY | O_APPEND);
+            std::size_t after = 0;
+            for (std::size_t i = 1; i < rows.Lines.size() && !stop && after < 20; ++i) {
+                Append(fd, rows.Lines[i] + "\r\n");
+                fdatasync(fd);
+                if (after > 0 || FileExists(dir.File("creatures.out"))) ++after;
+            }
+            close(fd);
+        });
+        result = Rate();
+    }
+    EXPECT_EQ(result.Signal, 0);
+    EXPECT_EQ(result.ExitCode, 0);
+    const long rated = rows.RatedRowsIn(Output());
+    EXPECT_GE(rated, 1) << "the output is not whole rated rows";
+    std::cout << rated << " of " << rows.Lines.size() << " rows were there to read\n";
+}
+
+TEST_F(Faults, ShrinkingTableIsRatedUpToWhereItWasRead) {
+    const Rows rows = Numbered(300, Sprite, SpriteRating);
+    UseTable(rows.Table());
+    const std::size_t header = Header.size() + 2;
+    const std::size_t row = rows.Lines[0].size() + 2;  // rows 0-9 are as long as each other
+    const std::string whole = rows.Table();
+    // Cuts the table back, within one of its first ten rows, then writes the
+    // rest back; over and over.
+    const TableWriter writer([&](const std::atomic<bool>& stop) {
+        const int fd = open(Table().c_str(), O_WRONLY);
+        for (std::size_t cut = 0; !stop; cut = (cut + 7) % 10) {
+            const std::size_t keep = header + cut * row + cut % 7;
+            ASSERT_EQ(ftruncate(fd, static_cast<off_t>(keep)), 0);
+            const std::string_view rest = std::string_view(whole).substr(keep);
+            ASSERT_EQ(pwrite(fd, rest.data(), rest.size(), static_cast<off_t>(keep)), static_cast<ssize_t>(rest.size()));
+        }
+        close(fd);
+    });
+    for (int run = 0; run < 5; ++run) {
+        const RunResult result = Rate();
+        EXPECT_EQ(result.Signal, 0);
+        EXPECT_EQ(result.ExitCode, 0);
+        const long rated = rows.RatedRowsIn(Output());
+        EXPECT_GE(rated, 0) << "run " << run << ": the output is not whole rated rows";
+        std::cout << "run " << run << ": " << rated << " rows rated\n";
+    }
+}

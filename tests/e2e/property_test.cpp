@@ -1,0 +1,273 @@
+// tablerater over random tables with CR LF line ends: the rated table is the
+// input with every data row followed by TAB, its rating and CR LF, up to the
+// first line that is not a data row. Names are random CP866 text, numbers
+// come in every form the table allows. The expected file is put together
+// here from what each generated line is meant to be; only the rating digits
+// come from the rating formula itself, fed with values read by strtold.
+#include <gtest/gtest.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "rating.h"
+#include "row_parser.h"
+
+using namespace testsupport;
+
+namespace {
+
+using Random = std::mt19937_64;
+
+std::size_t Pick(Random& random, std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+}
+bool OneIn(Random& random, std::size_t count) { return Pick(random, count) == 0; }
+char Digit(Random& random) { return static_cast<char>('0' + Pick(random, 10)); }
+
+std::string Digits(Random& random, std::size_t count) {
+    std::string digits;
+    for (std::size_t i = 0; i < count; ++i) digits += Digit(random);
+    return digits;
+}
+
+// A number field: its text in the table, and the number it stands for
+// written plainly (sign, digits, ".", exponent) for strtold.
+struct Field {
+    std::string Text;
+    std::string Plain;
+};
+
+// Bytes a field may be padded with: blanks, control bytes, but no TAB or CR.
+std::string Padding(Random& random) {
+    static const std::string pads = std::string(" \x01\x0B\x0C\x0E\x1F\x0A ") + '\0';
+    std::string padding;
+    for (std::size_t n = Pick(random, 3); n > 0; --n) padding += pads[Pick(random, pads.size() - 1)];
+    return padding;
+}
+
+// Every number form: a sign or none; digits before the point, after it, or
+// both (.5 and 5. included); an exponent with e or E and a sign or none;
+// padding around; the locale's comma for the point; a NUL and junk after it.
+Field NumberField(Random& random, bool negativeAllowed, char separator) {
+    static const char* const signs[] = {"", "", "+", "-"};
+    std::string sign = signs[Pick(random, 4)];
+    if (sign == "-" && !negativeAllowed) sign = "";
+    const std::string whole = Digits(random, Pick(random, 4));
+    std::string fraction = Digits(random, Pick(random, 5));
+    const bool point = !fraction.empty() || OneIn(random, 3);
+    if (whole.empty() && fraction.empty()) fraction = Digit(random);
+    std::string exponent;
+    if (OneIn(random, 4)) {
+        static const char* const exponentSigns[] = {"", "+", "-"};
+        exponent = std::string(OneIn(random, 2) ? "e" : "E") + exponentSigns[Pick(random, 3)] +
+                   (OneIn(random, 3) ? "0" : "") + static_cast<char>('0' + Pick(random, 3));
+    }
+    const std::string plain = sign + whole + (point || !fraction.empty() ? "." : "") + fraction + exponent;
+    std::string text = plain;
+    if (separator != '.' && point && OneIn(random, 2)) text[text.find('.')] = separator;
+    text = Padding(random) + text + Padding(random);
+    if (OneIn(random, 12)) text += std::string(1, '\0') + "x1";  // the field ends at its NUL
+    return {text, plain};
+}
+
+long double Plain(const Field& field) { return std::strtold(field.Plain.c_str(), nullptr); }
+
+// The largest value each field may have, so that every rating fits.
+constexpr long double Bounds[] = {300, 200, 100, 100, 10000, 1000};
+
+std::string Name(Random& random) {
+    std::string name;
+    for (std::size_t n = Pick(random, 13); n > 0; --n) {
+        switch (Pick(random, 8)) {
+            case 0: name += static_cast<char>('A' + Pick(random, 26)); break;
+            case 1: name += ' '; break;
+            case 2: {  // anything but TAB and CR
+                static const char odd[] = {'\0', '\n', '\x1A', '\xFF', '\xF1', '7'};
+                name += odd[Pick(random, sizeof odd)];
+                break;
+            }
+            default:  // Cyrillic letters in CP866
+                name += static_cast<char>(OneIn(random, 2) ? 0x80 + Pick(random, 0x30) : 0xE0 + Pick(random, 0x12));
+        }
+    }
+    return name;
+}
+
+// One line after the header: its bytes, whether it is a data row, and its
+// line end (none for the table's last line).
+struct Line {
+    std::string Bytes;
+    bool Data = false;
+    std::string End = "\r\n";
+    std::optional<rating::RatingInputs> Values{};  // from strtold, for data rows
+};
+
+// withTail: TABs or blanks may follow the last field.
+Line DataRow(Random& random, char separator, bool withTail = true) {
+    Line line{Name(random), true};
+    long double values[6];
+    for (std::size_t i = 0; i < 6; ++i) {
+        Field field;
+        do {
+            // Attack may go a little below 0, Defense anywhere below it.
+            field = NumberField(random, i <= 1, separator);
+            values[i] = Plain(field);
+        } while (values[i] > Bounds[i] || (i == 0 && values[i] <= -20) || values[i] == -777);
+        line.Bytes += "\t" + field.Text;
+    }
+    static const char* const tails[] = {"", "", "", "\t", " ", "\t \t"};
+    if (withTail) line.Bytes += tails[Pick(random, 6)];
+    line.Values = rating::RatingInputs{values[0], values[1], values[2], values[3], values[4], values[5]};
+    return line;
+}
+
+// A line that ends the run: each kind of line that is not a data row.
+Line NotARow(Random& random, char separator) {
+    Line line = DataRow(random, separator, false);
+    line.Data = false;
+    line.Values.reset();
+    std::string& bytes = line.Bytes;
+    const std::size_t lastTab = bytes.rfind('\t');
+    switch (Pick(random, 6)) {
+        case 0: bytes.clear(); break;                                  // an empty line
+        case 1: bytes = Name(random) + "x"; break;                     // no TAB at all
+        case 2: bytes = bytes.substr(0, lastTab); break;               // five numbers
+        case 3:  // an eighth field (after a NUL it would not count)
+            bytes = bytes.substr(0, bytes.find('\0', lastTab)) + "\t\t7";
+            break;
+        case 4: bytes.insert(bytes.find('\t') + 1, "Z"); break;        // a letter in a number
+        default: {                                                     // -777 in some form
+            static const char* const errorValues[] = {"-777", " -777.0", "-7.77e2", "-7770e-1"};
+            bytes.insert(bytes.find('\t') + 1, std::string(errorValues[Pick(random, 4)]) + "\t");
+            bytes.erase(bytes.rfind('\t'));
+        }
+    }
+    return line;
+}
+
+struct Table {
+    std::string Header;
+    std::vector<Line> Lines{};
+
+    std::string Bytes() const {
+        std::string bytes = Header + "\r\n";
+        for (const Line& line : Lines) bytes += line.Bytes + line.End;
+        return bytes;
+    }
+};
+
+Table RandomTable(Random& random, char separator) {
+    Table table{Name(random) + "\t" + Name(random)};
+    for (std::size_t n = Pick(random, 20); n > 0; --n) table.Lines.push_back(DataRow(random, separator));
+    switch (Pick(random, 4)) {
+        case 0: break;  // the table ends with the last row's CR LF
+        case 1:         // the last row has no line end
+            if (!table.Lines.empty()) table.Lines.back().End.clear();
+            break;
+        case 2:  // one byte after the last line end
+            table.Lines.push_back({"q", false, ""});
+            break;
+        default:  // a line that is not a data row, then more rows
+            table.Lines.push_back(NotARow(random, separator));
+            for (std::size_t n = Pick(random, 3); n > 0; --n) table.Lines.push_back(DataRow(random, separator));
+    }
+    return table;
+}
+
+struct Expected {
+    std::string Output;
+    bool Success = false;
+};
+
+// The run goes line by line: a data row is written with TAB, its rating and
+// CR LF; the first line that is not (or the empty line past the end) is
+// written bare and ends the run; after a row, a table with at most one
+// unread byte left is done.
+Expected Rated(const Table& table) {
+    Expected expected{table.Header + "\r\n"};
+    std::size_t left = table.Bytes().size() - expected.Output.size();
+    for (std::size_t i = 0;; ++i) {
+        const Line line = i < table.Lines.size() ? table.Lines[i] : Line{};
+        if (!line.Data) {
+            expected.Output += line.Bytes;
+            return expected;
+        }
+        const auto value = rating::ComputeRating(*line.Values, rating::RoundingRule::HalfToEven);
+        EXPECT_TRUE(value.has_value()) << line.Bytes;
+        expected.Output += line.Bytes + "\t" + std::to_string(value.value_or(0)) + "\r\n";
+        left -= line.Bytes.size() + line.End.size();
+        if (left <= 1) {
+            expected.Success = true;
+            return expected;
+        }
+    }
+}
+
+// The rows are read by the program as strtold reads their plain forms.
+void ExpectParsedAsPlain(const Table& generated, char separator) {
+    for (const Line& line : generated.Lines) {
+        if (!line.Data) continue;
+        const auto parsed = table::ParseRow(line.Bytes, separator);
+        ASSERT_TRUE(parsed.has_value()) << line.Bytes;
+        const long double got[] = {parsed->Attack, parsed->Defense, parsed->DamageMin,
+                                   parsed->DamageMax, parsed->Health, parsed->Coefficient};
+        const long double want[] = {line.Values->Attack, line.Values->Defense, line.Values->DamageMin,
+                                    line.Values->DamageMax, line.Values->Health, line.Values->Coefficient};
+        for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(got[i], want[i]) << line.Bytes << " field " << i + 1;
+    }
+}
+
+void RateRandomTables(const std::string& locale, char separator, std::uint64_t firstSeed) {
+    const std::string success = Shown(Cp866("Всё прошло успешно!") + "\r\n");
+    // Each run of the Windows build starts Wine, which takes seconds.
+    const std::uint64_t tables = TestingWindowsBuild() ? 8 : 30;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + tables; ++seed) {
+        Random random(seed);
+        const Table table = RandomTable(random, separator);
+        ExpectParsedAsPlain(table, separator);
+        const Expected expected = Rated(table);
+
+        TempDir dir;
+        WriteFile(dir.File("creatures.txt"), table.Bytes());
+        WriteFile(dir.File("krv.ini"), "creatures.txt\r\n");
+        RunOptions options;
+        options.WorkDir = dir.Path;
+        options.StdinFromDevNull = true;
+        options.Env = {{"LC_ALL", locale}};
+        const RunResult result = Run(ProgramCommand("tablerater"), options);
+
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EXPECT_EQ(result.ExitCode, 0);
+        EXPECT_EQ(ReadFile(dir.File("creatures.out")), expected.Output);
+        EXPECT_EQ(result.Stdout, expected.Success ? success : "");
+        EXPECT_EQ(result.Stderr, "");
+    }
+}
+
+// An installed locale whose decimal separator is a comma, if there is one.
+std::optional<std::string> CommaLocale() {
+    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        const locale_t locale = newlocale(LC_NUMERIC_MASK, name, nullptr);
+        if (locale == nullptr) continue;
+        const bool comma = *nl_langinfo_l(RADIXCHAR, locale) == ',';
+        freelocale(locale);
+        if (comma) return name;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST(TableProperty, RandomTablesWithAPointAreRatedRowByRow) { RateRandomTables("C", '.', 1); }
+
+TEST(TableProperty, RandomTablesWithTheLocalesCommaAreRatedRowByRow) {
+    const std::optional<std::string> locale = CommaLocale();
+    if (!locale) GTEST_SKIP() << "no installed locale with a decimal comma";
+    RateRandomTables(*locale, ',', 1001);
+}
