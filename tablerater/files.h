@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -45,9 +46,17 @@ bool PathIsFile(const std::string& path, const FileIdentity& identity);
 // file left as it was) when the name is a folder or a special file, or an
 // existing file that may not be written.
 bool CreateOutput(const std::string& path, OutputFile& file);
-// Writes all of bytes and flushes them to disk. On failure the file is cut
-// back to what it held before, so no partial row stays.
-bool WriteDurably(OutputFile& file, std::string_view bytes);
+// Writes all of bytes at the end of the file; false on a failed write.
+bool WriteAll(OutputFile& file, std::string_view bytes);
+// Flushes what was written to disk.
+bool FlushToDisk(OutputFile& file);
+// Cuts the file back to its Written bytes.
+void CutBack(OutputFile& file);
+
+// Writes the parts one after another, straight from where they are, and
+// flushes them to disk. On a failed write the file is cut back to what it
+// held before, so no partial row stays; a failed flush is not tried again.
+bool WriteDurably(OutputFile& file, std::initializer_list<std::string_view> parts);
 
 // The decimal separator of the user's locale, "." when it gives none.
 char LocaleDecimalSeparator();

@@ -62,8 +62,9 @@ files::OutputFile CreateOutput(const std::string& outputPath, const LoadedTable&
     return output;
 }
 
-void Write(files::OutputFile& output, std::string_view bytes, std::uint64_t lineNumber) {
-    if (!files::WriteDurably(output, bytes)) {
+// A line goes out straight from the loaded table, followed by its tail.
+void Write(files::OutputFile& output, std::string_view line, std::string_view tail, std::uint64_t lineNumber) {
+    if (!files::WriteDurably(output, {line, tail})) {
         console::StopWithMessage(console::LightRed, WriteFailedMessage(lineNumber));
     }
 }
@@ -81,11 +82,11 @@ void RunBatch() {
 
     table::TablePosition position = table::StartOf(table.Bytes);
     std::uint64_t lineNumber = 1;
-    Write(output, std::string(table::ReadLine(table.Bytes, position)) + "\r\n", lineNumber);
+    Write(output, table::ReadLine(table.Bytes, position), "\r\n", lineNumber);
 
     // Every rated row goes to disk before the next is read, so an
     // interrupted run keeps every finished row.
-    std::string row;
+    std::string tail;
     do {
         ++lineNumber;
         const std::string_view line = table::ReadLine(table.Bytes, position);
@@ -93,16 +94,13 @@ void RunBatch() {
         if (!inputs) {
             // The first line that is not a creature row ends the run quietly;
             // its bytes stay in the output without a line end.
-            Write(output, line, lineNumber);
+            Write(output, line, {}, lineNumber);
             console::ExitProgram(0);
         }
         const auto rating = rating::ComputeRating(*inputs, rating::RoundingRule::HalfToEven);
         if (!rating) console::StopWithMessage(console::LightRed, UnrateableRowMessage(lineNumber));
-        row.assign(line);
-        row += '\t';
-        row += std::to_string(*rating);
-        row += "\r\n";
-        Write(output, row, lineNumber);
+        tail = '\t' + std::to_string(*rating) + "\r\n";
+        Write(output, line, tail, lineNumber);
     } while (position.TableCursor < position.TableLast);
 
     console::WriteLineColored(console::Yellow, SuccessMessage);

@@ -92,22 +92,20 @@ bool CreateOutput(const std::string& path, OutputFile& file) {
     return true;
 }
 
-bool WriteDurably(OutputFile& file, std::string_view bytes) {
-    const int fd = Fd(file.Handle);
-    std::string_view rest = bytes;
-    while (!rest.empty()) {
-        const ssize_t n = write(fd, rest.data(), rest.size());
+bool WriteAll(OutputFile& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(Fd(file.Handle), bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (ftruncate(fd, static_cast<off_t>(file.Written)) == 0) lseek(fd, 0, SEEK_END);
-            return false;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(n));
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    // A failed flush is not tried again: what the disk lost is unknown.
-    if (fdatasync(fd) != 0) return false;
-    file.Written += bytes.size();
     return true;
+}
+
+bool FlushToDisk(OutputFile& file) { return fdatasync(Fd(file.Handle)) == 0; }
+
+void CutBack(OutputFile& file) {
+    if (ftruncate(Fd(file.Handle), static_cast<off_t>(file.Written)) == 0) lseek(Fd(file.Handle), 0, SEEK_END);
 }
 
 char LocaleDecimalSeparator() {

@@ -113,25 +113,22 @@ bool CreateOutput(const std::string& path, OutputFile& file) {
     return true;
 }
 
-bool WriteDurably(OutputFile& file, std::string_view bytes) {
-    const HANDLE handle = Handle(file.Handle);
-    std::string_view rest = bytes;
-    while (!rest.empty()) {
+bool WriteAll(OutputFile& file, std::string_view bytes) {
+    while (!bytes.empty()) {
         DWORD n = 0;
-        const auto want = static_cast<DWORD>(rest.size() < MaxTransfer ? rest.size() : MaxTransfer);
-        if (!WriteFile(handle, rest.data(), want, &n, nullptr) || n == 0) {
-            // No partial row stays: the file is cut back to what it held.
-            LARGE_INTEGER end{};
-            end.QuadPart = static_cast<LONGLONG>(file.Written);
-            if (SetFilePointerEx(handle, end, nullptr, FILE_BEGIN)) SetEndOfFile(handle);
-            return false;
-        }
-        rest.remove_prefix(n);
+        const auto want = static_cast<DWORD>(bytes.size() < MaxTransfer ? bytes.size() : MaxTransfer);
+        if (!WriteFile(Handle(file.Handle), bytes.data(), want, &n, nullptr) || n == 0) return false;
+        bytes.remove_prefix(n);
     }
-    // A failed flush is not tried again: what the disk lost is unknown.
-    if (!FlushFileBuffers(handle)) return false;
-    file.Written += bytes.size();
     return true;
+}
+
+bool FlushToDisk(OutputFile& file) { return FlushFileBuffers(Handle(file.Handle)) != 0; }
+
+void CutBack(OutputFile& file) {
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(file.Written);
+    if (SetFilePointerEx(Handle(file.Handle), end, nullptr, FILE_BEGIN)) SetEndOfFile(Handle(file.Handle));
 }
 
 char LocaleDecimalSeparator() {
