@@ -146,13 +146,15 @@ void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
         if (g_plainLineOpen) WritePlain(g_out, "\r\n");
         return;
     }
-    // A scroll whose destination lies outside the clip rectangle copies no
-    // cell: every cell of the rectangle gets the fill cell.
-    const SMALL_RECT area{0, 0, static_cast<SHORT>(width - 1), static_cast<SHORT>(height - 1)};
-    CHAR_INFO fill{};
-    fill.Char.UnicodeChar = L' ';
-    fill.Attributes = attribute;
-    ScrollConsoleScreenBufferW(g_out, &area, &area, COORD{width, static_cast<SHORT>(height - 1)}, &fill);
+    // Row by row, so a screen buffer wider than the area keeps the rest of
+    // its rows. (A scroll whose destination lies outside its clip rectangle
+    // would fill the area in one call, but Wine's console in a terminal does
+    // not show cells filled that way.)
+    for (int y = 0; y < height; ++y) {
+        DWORD done = 0;
+        FillConsoleOutputCharacterW(g_out, L' ', static_cast<DWORD>(width), Cell(0, y), &done);
+        FillConsoleOutputAttribute(g_out, attribute, static_cast<DWORD>(width), Cell(0, y), &done);
+    }
 }
 
 void WriteStream(std::string_view cp866) {
@@ -195,14 +197,15 @@ void Paint(std::string_view cp866, std::uint8_t attribute, bool failure) {
 int WaitKeyPolling() {
     if (!g_inConsole) return NextRedirectedKey();
     for (;;) {
-        DWORD waiting = 0;
-        if (!GetNumberOfConsoleInputEvents(g_in, &waiting)) return EndOfInput;
-        if (waiting == 0) {
+        // Peeked rather than counted: Wine's console in a terminal reads the
+        // terminal only for a program that looks at its input records.
+        INPUT_RECORD record{};
+        DWORD count = 0;
+        if (!PeekConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
+        if (count == 0) {
             Sleep(1);
             continue;
         }
-        INPUT_RECORD record{};
-        DWORD count = 0;
         if (!ReadConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
         if (count == 1 && IsKeyPress(record) && !win::IsLoneModifier(record.Event.KeyEvent.wVirtualKeyCode)) {
             return CharacterOf(record.Event.KeyEvent);
