@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The Windows build: cross-built with mingw-w64, its unit tests run under
+# Wine, then the native end-to-end tests and the Wine console tests in tmux
+# run the .exe files through Wine. Every part runs; the stage fails at the
+# end if any part failed.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+jobs="${RATING_JOBS:-2}"
+started=$(date +%s)
+
+# A Wine prefix of this run's own, and one Wine server kept up for the whole
+# stage instead of one started per test program.
+export WINEDEBUG=-all
+WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/rating-wine-XXXXXX")"
+export WINEPREFIX
+cleanup() {
+  wineserver -k >/dev/null 2>&1
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+cmake/wine-run.sh cmd /c exit 0
+wineserver -p
+
+failed=()
+run() {
+  echo "--- $*"
+  "$@" || failed+=("$*")
+}
+
+run cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+run cmake --build build-win -j"$jobs"
+run ctest --test-dir build-win --output-on-failure -j"$jobs"
+
+# The end-to-end runner is a native program; it starts the .exe files.
+run cmake -S . -B build-wine-e2e -DCMAKE_BUILD_TYPE=Release
+run cmake --build build-wine-e2e -j"$jobs" --target e2e_tests
+run env RATING_RUNNER=wine RATING_BIN_DIR="$root/build-win/bin" RATING_EXE_SUFFIX=.exe RATING_PLATFORM=win \
+  build-wine-e2e/bin/e2e_tests --gtest_brief=1
+
+# The zip holds both programs and the README.
+package() {
+  (cd build-win && cpack -G ZIP > /dev/null) &&
+    python3 -m zipfile -l build-win/CombatRating-*-win64.zip |
+    awk '{print $1}' | grep -Ec '/(tablerater\.exe|ratecalc\.exe|README\.txt)$' | grep -qx 3
+}
+run package
+
+for test in tests/tmux/wine_*.sh; do
+  [[ "$test" == *_lib.sh ]] || run bash "$test" "$root/build-win/bin"
+done
+
+echo "Windows stage: $(( $(date +%s) - started )) s"
+if [ ${#failed[@]} -gt 0 ]; then
+  printf 'failed: %s\n' "${failed[@]}"
+  exit 1
+fi
