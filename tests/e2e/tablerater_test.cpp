@@ -192,7 +192,6 @@ TEST_F(Tablerater, StopsAtARowWithoutARatingKeepingTheRowsBefore) {
 }
 
 TEST_F(Tablerater, ReadsTheDecimalSeparatorOfTheUsersLocale) {
-    if (TestingWindowsBuild()) GTEST_SKIP() << "the Windows locale is not set from the environment";
     // A Russian locale of our own, so the test needs no installed locales.
     const std::string locales = dir.File("locales");
     const int made = std::system(
