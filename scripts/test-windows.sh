@@ -25,7 +25,9 @@ wineserver -p
 failed=()
 run() {
   echo "--- $*"
+  local begun=$(date +%s)
   "$@" || failed+=("$*")
+  echo "--- $(( $(date +%s) - begun )) s"
 }
 
 run cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release

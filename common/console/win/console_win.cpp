@@ -22,6 +22,9 @@ HANDLE g_in = INVALID_HANDLE_VALUE;
 HANDLE g_out = INVALID_HANDLE_VALUE;
 bool g_inConsole = false;
 bool g_outConsole = false;
+// The console as it was found, given back at the end.
+CONSOLE_SCREEN_BUFFER_INFO g_found{};
+bool g_foundSaved = false;
 TextArea g_area;               // tablerater's screen
 bool g_plainLineOpen = false;  // plain output has a line without its end
 
@@ -41,6 +44,7 @@ void TakeHandles() {
     g_out = GetStdHandle(STD_OUTPUT_HANDLE);
     g_inConsole = IsConsole(g_in);
     g_outConsole = IsConsole(g_out);
+    g_foundSaved = g_outConsole && GetConsoleScreenBufferInfo(g_out, &g_found) != 0;
 }
 
 COORD Cell(int x, int y) { return COORD{static_cast<SHORT>(x), static_cast<SHORT>(y)}; }
@@ -231,6 +235,14 @@ bool ReadInput(std::string& into) {
     return true;
 }
 
-void Exit(int code) { ExitProcess(static_cast<UINT>(code)); }
+// A console shared with other programs gets its colours and its buffer size
+// back (on a console of the program's own this changes nothing that shows).
+void Exit(int code) {
+    if (g_foundSaved) {
+        SetConsoleTextAttribute(g_out, g_found.wAttributes);
+        SetConsoleScreenBufferSize(g_out, g_found.dwSize);
+    }
+    ExitProcess(static_cast<UINT>(code));
+}
 
 }  // namespace console::backend
