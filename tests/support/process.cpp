@@ -93,45 +93,51 @@ RunResult Run(const std::vector<std::string>& argv, const RunOptions& options) {
         fcntl(stdinFd, F_SETFL, O_NONBLOCK);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.TimeoutSeconds);
+    fcntl(out[0], F_SETFL, O_NONBLOCK);
+    fcntl(err[0], F_SETFL, O_NONBLOCK);
+    // Takes what the pipe holds now; false once it is closed at the far end.
+    const auto drain = [](int fd, std::string& into) {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                into.append(buffer, static_cast<std::size_t>(n));
+                continue;
+            }
+            return n < 0 && errno == EAGAIN;
+        }
+    };
     bool outOpen = true, errOpen = true;
-    while (outOpen || errOpen) {
+    int status = 0;
+    bool exited = false;
+    // The run is over when the program has ended: processes it left behind
+    // (Wine's own services hold the pipes for a while) are not waited for.
+    while (!exited) {
         pollfd fds[3];
         nfds_t count = 0;
         if (outOpen) fds[count++] = {out[0], POLLIN, 0};
         if (errOpen) fds[count++] = {err[0], POLLIN, 0};
         if (stdinFd >= 0) fds[count++] = {stdinFd, POLLOUT, 0};
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(-pid, SIGKILL);
-            break;
-        }
-        if (poll(fds, count, 100) <= 0) continue;
+        if (std::chrono::steady_clock::now() > deadline) kill(-pid, SIGKILL);
+        poll(fds, count, 20);
         for (nfds_t i = 0; i < count; ++i) {
-            if (fds[i].revents == 0) continue;
-            if (fds[i].fd == stdinFd) {
-                const ssize_t n = write(stdinFd, options.Stdin.data() + fed, options.Stdin.size() - fed);
-                if (n > 0) fed += static_cast<std::size_t>(n);
-                if (n < 0 || fed == options.Stdin.size()) {
-                    close(stdinFd);
-                    stdinFd = -1;
-                }
-                continue;
-            }
-            char buffer[65536];
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            std::string& into = fds[i].fd == out[0] ? result.Stdout : result.Stderr;
-            if (n > 0) {
-                into.append(buffer, static_cast<std::size_t>(n));
-            } else {
-                (fds[i].fd == out[0] ? outOpen : errOpen) = false;
+            if (fds[i].revents == 0 || fds[i].fd != stdinFd) continue;
+            const ssize_t n = write(stdinFd, options.Stdin.data() + fed, options.Stdin.size() - fed);
+            if (n > 0) fed += static_cast<std::size_t>(n);
+            if (n < 0 || fed == options.Stdin.size()) {
+                close(stdinFd);
+                stdinFd = -1;
             }
         }
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        while (done < 0 && errno == EINTR) done = waitpid(pid, &status, WNOHANG);
+        exited = done == pid;
+        if (outOpen) outOpen = drain(out[0], result.Stdout);
+        if (errOpen) errOpen = drain(err[0], result.Stderr);
     }
     if (stdinFd >= 0) close(stdinFd);
     close(out[0]);
     close(err[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
     if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.Signal = WTERMSIG(status);
     return result;
