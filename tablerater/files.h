@@ -46,8 +46,9 @@ bool PathIsFile(const std::string& path, const FileIdentity& identity);
 // file left as it was) when the name is a folder or a special file, or an
 // existing file that may not be written.
 bool CreateOutput(const std::string& path, OutputFile& file);
-// Writes all of bytes at the end of the file; false on a failed write.
-bool WriteAll(OutputFile& file, std::string_view bytes);
+// Writes all the parts at the end of the file, in one system call where the
+// platform gathers them; false on a failed write.
+bool WriteAll(OutputFile& file, std::initializer_list<std::string_view> parts);
 // Flushes what was written to disk.
 bool FlushToDisk(OutputFile& file);
 // Cuts the file back to its Written bytes.

@@ -2,11 +2,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
+#include <vector>
 
 #include "../files.h"
 
@@ -92,12 +96,24 @@ bool CreateOutput(const std::string& path, OutputFile& file) {
     return true;
 }
 
-bool WriteAll(OutputFile& file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(Fd(file.Handle), bytes.data(), bytes.size());
+bool WriteAll(OutputFile& file, std::initializer_list<std::string_view> parts) {
+    std::vector<iovec> pending;
+    for (const std::string_view part : parts) {
+        if (!part.empty()) pending.push_back({const_cast<char*>(part.data()), part.size()});
+    }
+    std::size_t first = 0;
+    while (first < pending.size()) {
+        const ssize_t n = writev(Fd(file.Handle), pending.data() + first,
+                                 static_cast<int>(std::min<std::size_t>(pending.size() - first, IOV_MAX)));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+        // Step past what went out: whole parts, then into the next one.
+        auto done = static_cast<std::size_t>(n);
+        while (first < pending.size() && done >= pending[first].iov_len) done -= pending[first++].iov_len;
+        if (first < pending.size()) {
+            pending[first].iov_base = static_cast<char*>(pending[first].iov_base) + done;
+            pending[first].iov_len -= done;
+        }
     }
     return true;
 }

@@ -113,12 +113,14 @@ bool CreateOutput(const std::string& path, OutputFile& file) {
     return true;
 }
 
-bool WriteAll(OutputFile& file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        DWORD n = 0;
-        const auto want = static_cast<DWORD>(bytes.size() < MaxTransfer ? bytes.size() : MaxTransfer);
-        if (!WriteFile(Handle(file.Handle), bytes.data(), want, &n, nullptr) || n == 0) return false;
-        bytes.remove_prefix(n);
+bool WriteAll(OutputFile& file, std::initializer_list<std::string_view> parts) {
+    for (std::string_view bytes : parts) {
+        while (!bytes.empty()) {
+            DWORD n = 0;
+            const auto want = static_cast<DWORD>(bytes.size() < MaxTransfer ? bytes.size() : MaxTransfer);
+            if (!WriteFile(Handle(file.Handle), bytes.data(), want, &n, nullptr) || n == 0) return false;
+            bytes.remove_prefix(n);
+        }
     }
     return true;
 }
