@@ -112,6 +112,31 @@ int CharacterOf(const KEY_EVENT_RECORD& key) {
     return win::KeyCharacter(key.wVirtualKeyCode, cp866.empty() ? 0 : static_cast<unsigned char>(cp866[0]));
 }
 
+// One key press from the console's input, or from redirected input its next
+// byte. ratecalc blocks in the read; tablerater polls about every
+// millisecond and lets presses of a lone modifier key pass.
+int ReadKeyPress(bool polling) {
+    if (!g_inConsole) return NextRedirectedKey();
+    for (;;) {
+        INPUT_RECORD record{};
+        DWORD count = 0;
+        if (polling) {
+            // Peeked rather than counted: Wine's console in a terminal reads
+            // the terminal only for a program that looks at its input records.
+            if (!PeekConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
+            if (count == 0) {
+                Sleep(1);
+                continue;
+            }
+        }
+        if (!ReadConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
+        if (count == 1 && IsKeyPress(record) &&
+            !(polling && win::IsLoneModifier(record.Event.KeyEvent.wVirtualKeyCode))) {
+            return CharacterOf(record.Event.KeyEvent);
+        }
+    }
+}
+
 }  // namespace
 
 void OpenCalculator() {
@@ -169,15 +194,7 @@ void WriteStream(std::string_view cp866) {
     }
 }
 
-int WaitKeyBlocking() {
-    if (!g_inConsole) return NextRedirectedKey();
-    for (;;) {
-        INPUT_RECORD record{};
-        DWORD count = 0;
-        if (!ReadConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
-        if (count == 1 && IsKeyPress(record)) return CharacterOf(record.Event.KeyEvent);
-    }
-}
+int WaitKeyBlocking() { return ReadKeyPress(false); }
 
 void OpenBatch(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
     TakeHandles();
@@ -198,24 +215,7 @@ void Paint(std::string_view cp866, std::uint8_t attribute, bool failure) {
     ShowChangedRows();
 }
 
-int WaitKeyPolling() {
-    if (!g_inConsole) return NextRedirectedKey();
-    for (;;) {
-        // Peeked rather than counted: Wine's console in a terminal reads the
-        // terminal only for a program that looks at its input records.
-        INPUT_RECORD record{};
-        DWORD count = 0;
-        if (!PeekConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
-        if (count == 0) {
-            Sleep(1);
-            continue;
-        }
-        if (!ReadConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
-        if (count == 1 && IsKeyPress(record) && !win::IsLoneModifier(record.Event.KeyEvent.wVirtualKeyCode)) {
-            return CharacterOf(record.Event.KeyEvent);
-        }
-    }
-}
+int WaitKeyPolling() { return ReadKeyPress(true); }
 
 bool ReadInput(std::string& into) {
     if (g_inConsole) {
