@@ -1,3 +1,7 @@
+#include "program.h"
 #include "run_calculator.h"
 
-int main() { calc::RunCalculator(); }
+// ratecalc takes no arguments besides the options.
+const command_line::Program& command_line::ThisProgram = command_line::Ratecalc;
+
+void command_line::RunProgram(const std::optional<std::string>&) { calc::RunCalculator(); }

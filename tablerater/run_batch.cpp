@@ -71,12 +71,12 @@ void Write(files::OutputFile& output, std::string_view line, std::string_view ta
 
 }  // namespace
 
-void RunBatch() {
+void RunBatch(const std::optional<std::string>& namedTable) {
     console::SetConsoleSize(80, 25);
     files::PrepareProcess();
     const char decimalSeparator = files::LocaleDecimalSeparator();
 
-    const std::string tablePath = ReadTablePath();
+    const std::string tablePath = namedTable ? *namedTable : ReadTablePath();
     const LoadedTable table = LoadTable(tablePath);
     files::OutputFile output = CreateOutput(OutputPathFor(tablePath), table);
 
