@@ -6,6 +6,7 @@ apt-get update
 apt-get install -y --no-install-recommends \
   cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev \
   tmux locales python3 \
-  g++-mingw-w64-x86-64-posix wine wine64
+  g++-mingw-w64-x86-64-posix wine wine64 \
+  dpkg-dev file lintian man-db
 # A locale with a decimal comma, for the tests of the locale's separator.
 localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || true

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the native build, the sanitizer build, a short
-# fuzz run and the Windows build under Wine.
+# fuzz run, the Windows build under Wine and the Debian package (installed
+# and removed again: run as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for stage in scripts/test-native.sh scripts/test-sanitizers.sh scripts/test-fuzz.sh scripts/test-windows.sh; do
+for stage in scripts/test-native.sh scripts/test-sanitizers.sh scripts/test-fuzz.sh scripts/test-windows.sh scripts/test-package.sh; do
   if [ -f "$stage" ]; then
     echo "=== $stage"
     bash "$stage"
