@@ -24,5 +24,7 @@ TEST(WinArguments, AnsiWhenItRoundTripsOtherwiseUtf8) {
     }
     // Best-fit mappings (é to e where the code page lacks é) do not count as
     // round trips.
-    if (GetACP() == 1251) EXPECT_EQ(NarrowArgument(L"caf\u00E9"), "caf\xC3\xA9");
+    if (GetACP() == 1251) {
+        EXPECT_EQ(NarrowArgument(L"caf\u00E9"), "caf\xC3\xA9");
+    }
 }
