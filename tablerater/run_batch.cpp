@@ -4,12 +4,13 @@
 #include <new>
 #include <string>
 
-#include "console.h"
 #include "files.h"
 #include "messages.h"
+#include "painted_screen.h"
 #include "paths.h"
 #include "rating.h"
 #include "row_parser.h"
+#include "stop_with_message.h"
 #include "table_reader.h"
 
 namespace batch {
@@ -24,30 +25,30 @@ struct LoadedTable {
 
 std::string ReadTablePath() {
     files::InputFile config;
-    if (!files::OpenForReading("krv.ini", config)) console::StopWithMessage(console::LightRed, NoConfigMessage);
+    if (!files::OpenForReading("krv.ini", config)) StopWithMessage(console::LightRed, NoConfigMessage);
     const std::uint64_t size = files::SizeOf(config);
-    if (size == 0) console::StopWithMessage(console::LightRed, EmptyConfigMessage);
-    if (size > MaxConfigBytes) console::StopWithMessage(console::LightRed, LongConfigMessage);
+    if (size == 0) StopWithMessage(console::LightRed, EmptyConfigMessage);
+    if (size > MaxConfigBytes) StopWithMessage(console::LightRed, LongConfigMessage);
     char bytes[MaxConfigBytes];
     const std::int64_t got = files::ReadAll(config, bytes, size);
     files::Close(config);
-    if (got <= 0) console::StopWithMessage(console::LightRed, EmptyConfigMessage);
+    if (got <= 0) StopWithMessage(console::LightRed, EmptyConfigMessage);
     return TablePathFromConfig(std::string_view(bytes, static_cast<std::size_t>(got)));
 }
 
 LoadedTable LoadTable(const std::string& path) {
     files::InputFile file;
-    if (!files::OpenForReading(path, file)) console::StopWithMessage(console::LightRed, NoTableMessage + path);
+    if (!files::OpenForReading(path, file)) StopWithMessage(console::LightRed, NoTableMessage + path);
     const std::uint64_t size = files::SizeOf(file);
     LoadedTable table;
     table.Identity = files::IdentityOf(file);
     if (size < static_cast<std::uint64_t>(PTRDIFF_MAX)) {
         table.Block.reset(new (std::nothrow) char[static_cast<std::size_t>(size) + 1]);  // a table of 0 bytes gets a block too
     }
-    if (!table.Block) console::StopWithMessage(console::LightRed, NoMemoryMessage);
+    if (!table.Block) StopWithMessage(console::LightRed, NoMemoryMessage);
     const std::int64_t got = files::ReadAll(file, table.Block.get(), size);
     files::Close(file);
-    if (got < 0) console::StopWithMessage(console::LightRed, NoTableMessage + path);
+    if (got < 0) StopWithMessage(console::LightRed, NoTableMessage + path);
     table.Bytes = std::string_view(table.Block.get(), static_cast<std::size_t>(got));
     return table;
 }
@@ -55,24 +56,24 @@ LoadedTable LoadTable(const std::string& path) {
 files::OutputFile CreateOutput(const std::string& outputPath, const LoadedTable& table) {
     // A table already named *.out would be replaced by its own rated copy.
     if (files::PathIsFile(outputPath, table.Identity)) {
-        console::StopWithMessage(console::LightRed, OutputIsTableMessage);
+        StopWithMessage(console::LightRed, OutputIsTableMessage);
     }
     files::OutputFile output;
-    if (!files::CreateOutput(outputPath, output)) console::StopWithMessage(console::Yellow, NoOutputMessage);
+    if (!files::CreateOutput(outputPath, output)) StopWithMessage(console::Yellow, NoOutputMessage);
     return output;
 }
 
 // A line goes out straight from the loaded table, followed by its tail.
 void Write(files::OutputFile& output, std::string_view line, std::string_view tail, std::uint64_t lineNumber) {
     if (!files::WriteDurably(output, {line, tail})) {
-        console::StopWithMessage(console::LightRed, WriteFailedMessage(lineNumber));
+        StopWithMessage(console::LightRed, WriteFailedMessage(lineNumber));
     }
 }
 
 }  // namespace
 
 void RunBatch(const std::optional<std::string>& namedTable) {
-    console::SetConsoleSize(80, 25);
+    console::painted::Open(80, 25);
     files::PrepareProcess();
     const char decimalSeparator = files::LocaleDecimalSeparator();
 
@@ -95,17 +96,17 @@ void RunBatch(const std::optional<std::string>& namedTable) {
             // The first line that is not a creature row ends the run quietly;
             // its bytes stay in the output without a line end.
             Write(output, line, {}, lineNumber);
-            console::ExitProgram(0);
+            console::painted::ExitProgram(0);
         }
         const auto rating = rating::ComputeRating(*inputs, rating::RoundingRule::HalfToEven);
-        if (!rating) console::StopWithMessage(console::LightRed, UnrateableRowMessage(lineNumber));
+        if (!rating) StopWithMessage(console::LightRed, UnrateableRowMessage(lineNumber));
         tail = '\t' + std::to_string(*rating) + "\r\n";
         Write(output, line, tail, lineNumber);
     } while (position.TableCursor < position.TableLast);
 
-    console::WriteLineColored(console::Yellow, SuccessMessage);
-    console::WaitKey();
-    console::ExitProgram(0);
+    console::painted::WriteLineColored(console::Yellow, SuccessMessage);
+    console::painted::WaitKey();
+    console::painted::ExitProgram(0);
 }
 
 }  // namespace batch

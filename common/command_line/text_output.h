@@ -1,6 +1,5 @@
 // Plain text from the command line (help, version, usage) to the standard
-// output or error stream, as the console layer shows CP866 texts there. One
-// implementation per platform (posix/ or win/), chosen by CMake.
+// output or error stream, as the console layer shows CP866 texts there.
 #pragma once
 
 #include <string_view>

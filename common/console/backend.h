@@ -1,43 +1,64 @@
-// What a platform backend provides to the console helpers. Exactly one
-// backend is compiled in (posix/ or win/), chosen by CMake; nothing outside
-// the backend files knows which.
+// What a platform backend provides to the console layer: the raw reads and
+// writes of its console and of redirected streams, and the encoding of texts.
+// Exactly one backend is compiled in (posix/ or win/), chosen by CMake. What
+// to do when a stream is not the console is decided once, above the backend.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "console_text.h"
+#include "text_area.h"
+
 namespace console::backend {
 
-// ratecalc: a console of the program's own, colours applied at once, text
-// through the standard output stream, line input with the console's echo.
-void OpenCalculator();
+enum class Stream { Output, Error };
+
+struct Streams {
+    bool InputIsConsole = false;
+    bool OutputIsConsole = false;
+};
+
+// Takes the standard streams. ownConsole: the streamed console, which on
+// Windows gets a console window of the program's own and on a terminal ends
+// its last line at exit.
+Streams Take(bool ownConsole);
+
+// Plain output, for a file or a pipe: the text's bytes as that output wants
+// them, and the bytes written as they are.
+std::string EncodePlain(const Text& text);
+void WritePlain(Stream stream, std::string_view bytes);
+// A text to a standard stream, also before (or without) Take: to a console
+// as the console shows text, to a file or a pipe as plain output.
+void WriteStandard(Stream stream, const Text& text);
+
+// The streamed console.
 void ApplyAttribute(std::uint8_t attribute);
 void SetBufferSize(std::int16_t width, std::int16_t height);
 void MoveCursor(int x, int y);
-// Blanks width x height cells from the top-left in attribute; cursor stays.
+// Blanks width x height cells from the top-left in attribute; the cursor stays.
 void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute);
-void WriteStream(std::string_view cp866);
-// Blocks for one key press (key releases and other events are skipped).
-int WaitKeyBlocking();
+void WriteToConsole(const Text& text);
 
-// tablerater: the screen set to width x height, painted cell by cell; the
-// console's own colours are never changed.
-void OpenBatch(std::int16_t width, std::int16_t height, std::uint8_t attribute);
-// Paints text into the text area in attribute (CR, LF, backspace and bell
-// move the cursor as a text area does). A failure goes where failures are
-// reported when the output is not a console.
-void Paint(std::string_view cp866, std::uint8_t attribute, bool failure);
-// Polls about every millisecond for a key press other than a lone modifier.
-int WaitKeyPolling();
+// The painted screen: the console set to width x height cells and cleared in
+// its own colours, then the rows of the area that changed shown.
+void SetScreenSize(std::int16_t width, std::int16_t height);
+void ShowChangedRows(TextArea& area);
+// The length of the first character of bytes already in the output's encoding.
+std::size_t AsIsCharacterLength(std::string_view bytes);
 
-// Appends what the standard input has (blocking); false at end of input.
-bool ReadInput(std::string& into);
+// Input. From a redirected stream: what it has, appended (blocking); from the
+// console: one line typed with echo and editing. False at end of input.
+bool ReadRedirected(std::string& into);
+bool ReadConsoleLine(std::string& into);
+
+enum class KeyFilter { AnyKey, NoLoneModifiers };
+// One key press from the console (key releases and other events are skipped),
+// or -1 when the console's input has gone.
+int ReadKeyPress(KeyFilter filter);
 
 [[noreturn]] void Exit(int code);
-
-// Shared by the backends (console.cpp): the key of redirected input is its
-// next byte, taken from the line-input buffer; EndOfInput when it has ended.
-int NextRedirectedKey();
 
 }  // namespace console::backend

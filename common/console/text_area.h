@@ -3,15 +3,20 @@
 // rows that changed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "console_text.h"
 
 namespace console {
 
 struct Cell {
-    char Char = ' ';
+    char Char = ' ';  // a CP866 byte
     std::uint8_t Attribute = 0;
+    std::string AsIs;  // when not empty: one character already in the output's encoding, shown instead
 };
 
 struct TextArea {
@@ -33,6 +38,15 @@ void ResetTextArea(TextArea& area, int width, int height, std::uint8_t attribute
 // the cursor moves right, wrapping to the next row after the right edge. When
 // the cursor passes the bottom row the area scrolls up by one row.
 void PaintBytes(TextArea& area, std::string_view bytes, std::uint8_t attribute);
+
+// The length of the first character of bytes already in the output's
+// encoding (at least 1).
+using CharacterLength = std::size_t (*)(std::string_view bytes);
+
+// Paints a text: its CP866 parts as PaintBytes does, each character of its
+// parts already in the output's encoding into one cell (a control byte among
+// them becomes "?" and moves nothing).
+void PaintText(TextArea& area, const Text& text, std::uint8_t attribute, CharacterLength asIsLength);
 
 const Cell& CellAt(const TextArea& area, int x, int y);
 

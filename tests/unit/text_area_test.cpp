@@ -56,3 +56,21 @@ TEST(TextArea, WrapsAtTheRightEdgeAndScrollsAtTheBottom) {
     EXPECT_EQ(Row(area, 2), "m   ");
     EXPECT_TRUE(area.RowChanged[0]);
 }
+
+TEST(TextArea, ACharacterAlreadyInTheOutputsEncodingFillsOneCell) {
+    TextArea area = Small();
+    // Two-byte characters, as UTF-8 spells them; a control byte among them is
+    // shown as "?" and moves nothing.
+    const auto twoBytes = [](std::string_view bytes) -> std::size_t {
+        return static_cast<unsigned char>(bytes.front()) >= 0x80 ? 2 : 1;
+    };
+    console::PaintText(area, console::Text("a").AddAsIs("\xd0\x96\n\xd0\x97"), 14, twoBytes);
+    EXPECT_EQ(console::CellAt(area, 0, 0).Char, 'a');
+    EXPECT_EQ(console::CellAt(area, 1, 0).AsIs, "\xd0\x96");
+    EXPECT_EQ(console::CellAt(area, 2, 0).AsIs, "");
+    EXPECT_EQ(console::CellAt(area, 2, 0).Char, '?');
+    EXPECT_EQ(console::CellAt(area, 3, 0).AsIs, "\xd0\x97");
+    EXPECT_EQ(console::CellAt(area, 3, 0).Attribute, 14);
+    EXPECT_EQ(area.CursorX, 0);
+    EXPECT_EQ(area.CursorY, 1);
+}

@@ -1,8 +1,6 @@
-// The console helpers on a POSIX terminal: colours and cursor moves as
-// control sequences, CP866 texts shown as UTF-8, key presses read in raw
-// mode. Where standard output is not a terminal the texts are written as
-// plain UTF-8 lines with no control sequences; where standard input is not a
-// terminal its next byte is the key.
+// The console backend on a POSIX terminal: colours and cursor moves as
+// control sequences, texts encoded for the terminal, key presses read in raw
+// mode, and plain UTF-8 lines for a file or a pipe.
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,121 +8,96 @@
 #include <string>
 
 #include "../backend.h"
-#include "../console.h"
-#include "../text_area.h"
 #include "sgr.h"
 #include "terminal.h"
-#include "utf8_text.h"
+#include "text_encoding.h"
 
 namespace console::backend {
 namespace {
-
-TextArea g_area;  // tablerater's screen
-bool g_plainLineOpen = false;  // plain output has a line without its end
 
 std::string CursorTo(int x, int y) {
     return "\x1b[" + std::to_string(y + 1) + ';' + std::to_string(x + 1) + 'H';
 }
 
-// The rows of the text area that changed, each cell in its attribute; then
-// the terminal's own colours and the cursor where the area has it.
-void ShowChangedRows() {
+// Cells from..to-1 of row y as the terminal gets them: runs of CP866 cells
+// and the cells that hold a character already in the output's encoding.
+// Control bytes show as "?", never sent as controls.
+std::string RowBytes(const TextArea& area, int y, int from, int to) {
     std::string out;
-    for (int y = 0; y < g_area.Height; ++y) {
-        if (!g_area.RowChanged[static_cast<std::size_t>(y)]) continue;
-        g_area.RowChanged[static_cast<std::size_t>(y)] = false;
-        out += CursorTo(0, y);
-        int attribute = -1;
-        std::string run;
-        for (int x = 0; x < g_area.Width; ++x) {
-            const Cell& cell = CellAt(g_area, x, y);
-            if (cell.Attribute != attribute) {
-                out += Utf8FromCp866(run);
-                run.clear();
-                attribute = cell.Attribute;
-                out += SgrForAttribute(cell.Attribute);
-            }
-            // Control bytes are painted as cells, never sent as controls.
-            run += static_cast<unsigned char>(cell.Char) < 0x20 ? '?' : cell.Char;
+    std::string cp866;
+    for (int x = from; x < to; ++x) {
+        const Cell& cell = CellAt(area, x, y);
+        if (cell.AsIs.empty()) {
+            cp866 += static_cast<unsigned char>(cell.Char) < 0x20 ? '?' : cell.Char;
+            continue;
         }
-        out += Utf8FromCp866(run);
+        out += posix::EncodeText(Text(cp866).AddAsIs(cell.AsIs));
+        cp866.clear();
     }
-    out += "\x1b[0m" + CursorTo(g_area.CursorX, g_area.CursorY);
-    terminal::WriteAll(STDOUT_FILENO, out);
-}
-
-void WritePlain(int fd, std::string_view cp866) {
-    if (cp866.empty()) return;
-    terminal::WriteAll(fd, PlainLineEnds(Utf8FromCp866(cp866)));
-    g_plainLineOpen = cp866.back() != '\n';
+    return out + posix::EncodeText(cp866);
 }
 
 }  // namespace
 
-void OpenCalculator() { terminal::Take(true); }
-
-void ApplyAttribute(std::uint8_t attribute) {
-    if (terminal::OutputIsTerminal()) terminal::WriteColours(SgrForAttribute(attribute));
+Streams Take(bool ownConsole) {
+    terminal::Take(ownConsole);
+    return {terminal::InputIsTerminal(), terminal::OutputIsTerminal()};
 }
+
+std::string EncodePlain(const Text& text) { return posix::PlainLineEnds(posix::EncodeText(text)); }
+
+void WritePlain(Stream stream, std::string_view bytes) {
+    terminal::WriteAll(stream == Stream::Error ? STDERR_FILENO : STDOUT_FILENO, bytes);
+}
+
+// A terminal takes the plain bytes too.
+void WriteStandard(Stream stream, const Text& text) { WritePlain(stream, EncodePlain(text)); }
+
+void ApplyAttribute(std::uint8_t attribute) { terminal::WriteColours(SgrForAttribute(attribute)); }
 
 // A terminal's size is its user's: it is left as it is, and the requested
 // area is what gets blanked.
 void SetBufferSize(std::int16_t, std::int16_t) {}
 
-void MoveCursor(int x, int y) {
-    if (terminal::OutputIsTerminal()) terminal::WriteAll(STDOUT_FILENO, CursorTo(x, y));
-}
+void MoveCursor(int x, int y) { terminal::WriteAll(STDOUT_FILENO, CursorTo(x, y)); }
 
 void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
-    if (!terminal::OutputIsTerminal()) {
-        // Plain output has no screen; a new screen starts on a new line.
-        if (g_plainLineOpen) WritePlain(STDOUT_FILENO, "\n");
-        return;
-    }
     std::string out = SgrForAttribute(attribute) + "\x1b[2J";
     const std::string blanks(static_cast<std::size_t>(width > 0 ? width : 0), ' ');
     for (int y = 0; y < height; ++y) out += CursorTo(0, y) + blanks;
     terminal::WriteAll(STDOUT_FILENO, out);
 }
 
-void WriteStream(std::string_view cp866) {
-    if (terminal::OutputIsTerminal()) {
-        terminal::WriteAll(STDOUT_FILENO, Utf8FromCp866(cp866));
-    } else {
-        WritePlain(STDOUT_FILENO, cp866);
+void WriteToConsole(const Text& text) { terminal::WriteAll(STDOUT_FILENO, posix::EncodeText(text)); }
+
+// The whole terminal is cleared in its own colours, so nothing of what was
+// there shows beside the area.
+void SetScreenSize(std::int16_t, std::int16_t) { terminal::WriteAll(STDOUT_FILENO, "\x1b[0m\x1b[2J"); }
+
+// Each row that changed, each run of cells in its attribute; then the
+// terminal's own colours and the cursor where the area has it.
+void ShowChangedRows(TextArea& area) {
+    std::string out;
+    for (int y = 0; y < area.Height; ++y) {
+        if (!area.RowChanged[static_cast<std::size_t>(y)]) continue;
+        area.RowChanged[static_cast<std::size_t>(y)] = false;
+        out += CursorTo(0, y);
+        int x = 0;
+        while (x < area.Width) {
+            const std::uint8_t attribute = CellAt(area, x, y).Attribute;
+            int end = x;
+            while (end < area.Width && CellAt(area, end, y).Attribute == attribute) ++end;
+            out += SgrForAttribute(attribute) + RowBytes(area, y, x, end);
+            x = end;
+        }
     }
+    out += "\x1b[0m" + CursorTo(area.CursorX, area.CursorY);
+    terminal::WriteAll(STDOUT_FILENO, out);
 }
 
-int WaitKeyBlocking() {
-    return terminal::InputIsTerminal() ? terminal::ReadKey(false) : NextRedirectedKey();
-}
+std::size_t AsIsCharacterLength(std::string_view bytes) { return posix::CharacterLength(bytes); }
 
-void OpenBatch(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
-    terminal::Take(false);
-    if (!terminal::OutputIsTerminal()) return;
-    ResetTextArea(g_area, width, height, attribute);
-    // The whole terminal is cleared in its own colours first, so nothing of
-    // what was there shows beside the area.
-    terminal::WriteAll(STDOUT_FILENO, "\x1b[0m\x1b[2J");
-    ShowChangedRows();
-}
-
-void Paint(std::string_view cp866, std::uint8_t attribute, bool failure) {
-    if (!terminal::OutputIsTerminal()) {
-        WritePlain(failure ? STDERR_FILENO : STDOUT_FILENO, cp866);
-        return;
-    }
-    PaintBytes(g_area, cp866, attribute);
-    ShowChangedRows();
-}
-
-// Terminals send nothing for a lone Shift, Ctrl or Alt, so every key press
-// that arrives counts.
-int WaitKeyPolling() {
-    return terminal::InputIsTerminal() ? terminal::ReadKey(true) : NextRedirectedKey();
-}
-
-bool ReadInput(std::string& into) {
+bool ReadRedirected(std::string& into) {
     char buffer[4096];
     for (;;) {
         const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
@@ -136,6 +109,13 @@ bool ReadInput(std::string& into) {
         return false;
     }
 }
+
+// The terminal's own line mode, with its echo and line editing.
+bool ReadConsoleLine(std::string& into) { return ReadRedirected(into); }
+
+// Terminals send nothing for a lone Shift, Ctrl or Alt, so every key press
+// that arrives counts.
+int ReadKeyPress(KeyFilter) { return terminal::ReadKeyPress(); }
 
 void Exit(int code) { std::exit(code); }
 

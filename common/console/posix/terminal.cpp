@@ -10,14 +10,13 @@
 #include <cstring>
 #include <string>
 
-#include "../console.h"
-#include "../key_decoder.h"
+#include "key_decoder.h"
 
 namespace console::terminal {
 namespace {
 
 constexpr int EscapeWaitMs = 50;  // how long an ESC waits to become a sequence
-constexpr int PollMs = 1;
+constexpr int EndOfInput = -1;
 
 bool g_inputTty = false;
 bool g_outputTty = false;
@@ -26,6 +25,7 @@ volatile std::sig_atomic_t g_modeSaved = 0;
 termios g_original{};
 volatile std::sig_atomic_t g_rawOn = 0;  // a key wait has the terminal in raw mode
 termios g_raw{};
+std::string g_keyBytes;  // read from the terminal and not yet taken as a key
 char g_colours[32];  // the colour sequence last sent
 volatile std::sig_atomic_t g_colourBytes = 0;
 
@@ -79,25 +79,15 @@ void OnSuspend(int) {
     errno = savedErrno;
 }
 
-void RawMode() {
-    g_raw = g_original;
-    g_raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still interrupts
-    g_raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
-    g_raw.c_cc[VMIN] = 1;
-    g_raw.c_cc[VTIME] = 0;
-    g_rawOn = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_raw);
-}
-
 bool Readable(int timeoutMs) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     return poll(&fd, 1, timeoutMs) > 0;
 }
 
-// One byte; false when the terminal is gone (end of input or an error).
-bool ReadByte(bool polling, char& byte) {
+// One byte, blocking in the read; false when the terminal is gone (end of
+// input or an error).
+bool ReadByte(char& byte) {
     for (;;) {
-        if (polling && !Readable(PollMs)) continue;
         const ssize_t n = read(STDIN_FILENO, &byte, 1);
         if (n == 1) return true;
         if (n < 0 && errno == EINTR) continue;
@@ -143,29 +133,51 @@ void WriteColours(std::string_view sgr) {
     WriteAll(STDOUT_FILENO, sgr);
 }
 
-int ReadKey(bool polling) {
-    RawMode();
-    std::string bytes;
-    DecodedKey key{};
+bool NextKey(DecodedKey& key) {
     for (;;) {
+        if (!g_keyBytes.empty()) {
+            key = DecodeKey(g_keyBytes, true);
+            // An ESC becomes a sequence only when the rest follows at once.
+            if (key.NeedMore && !Readable(EscapeWaitMs)) key = DecodeKey(g_keyBytes, false);
+            if (!key.NeedMore) {
+                g_keyBytes.erase(0, key.Consumed);  // the bytes past the key stay for the next
+                return true;
+            }
+        }
         char byte = 0;
-        if (!ReadByte(polling, byte)) {
-            key = DecodeKey(bytes, false);
-            if (bytes.empty()) key.Character = EndOfInput;  // the terminal has gone away
-            break;
+        if (!ReadByte(byte)) {
+            if (g_keyBytes.empty()) return false;
+            key = DecodeKey(g_keyBytes, false);
+            g_keyBytes.erase(0, key.Consumed);
+            return true;
         }
-        bytes += byte;
-        key = DecodeKey(bytes, true);
-        if (!key.NeedMore) break;
-        // Bytes read one at a time, so nothing past this key is taken.
-        if (!Readable(EscapeWaitMs)) {
-            key = DecodeKey(bytes, false);
-            break;
-        }
+        g_keyBytes += byte;
     }
+}
+
+void EnterRawMode() {
+    if (!g_modeSaved || g_rawOn) return;
+    g_raw = g_original;
+    g_raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still interrupts
+    g_raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    g_raw.c_cc[VMIN] = 1;
+    g_raw.c_cc[VTIME] = 0;
+    g_rawOn = 1;
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_raw);
+}
+
+void LeaveRawMode() {
+    if (!g_rawOn) return;
     g_rawOn = 0;
-    if (g_modeSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
-    return key.Character;
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
+}
+
+int ReadKeyPress() {
+    EnterRawMode();
+    DecodedKey key{};
+    const bool got = NextKey(key);
+    LeaveRawMode();
+    return got ? key.Character : EndOfInput;  // the terminal has gone away
 }
 
 }  // namespace console::terminal

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "key_decoder.h"
+
 namespace console::terminal {
 
 // Notes which of standard input and output are terminals, saves the
@@ -22,9 +24,18 @@ void WriteAll(int fd, std::string_view bytes);
 // come back when the program is resumed after Ctrl+Z.
 void WriteColours(std::string_view sgr);
 
-// One key press from the terminal in raw mode (the original mode is back
-// before it returns). polling: check about every millisecond instead of
-// blocking in the read.
-int ReadKey(bool polling);
+// Raw mode: no line editing and no echo by the terminal, one byte at a time
+// (Ctrl+C, Ctrl+Z and the like still send their signals). Given back on
+// every way out, and taken again when the program is resumed.
+void EnterRawMode();
+void LeaveRawMode();
+
+// The next key from the terminal (in raw mode), blocking in the read; bytes
+// read past it are kept for the next. False when the terminal is gone.
+bool NextKey(DecodedKey& key);
+
+// One key press in raw mode (the mode before is back when it returns): its
+// character byte, or -1 when the terminal is gone.
+int ReadKeyPress();
 
 }  // namespace console::terminal

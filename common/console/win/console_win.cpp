@@ -1,8 +1,7 @@
-// The console helpers on the Windows console (kernel32). CP866 texts are
+// The console backend on the Windows console (kernel32). CP866 texts are
 // converted to UTF-16 and written with the wide-character console functions,
-// so they read correctly whatever the console's code page is. Where standard
-// output is not a console the texts are written as their CP866 bytes; where
-// standard input is not a console its next byte is the key.
+// so they read correctly whatever the console's code page is. A file or a
+// pipe gets the texts' bytes as they are.
 #include <windows.h>
 
 #include <cstdio>
@@ -10,9 +9,8 @@
 #include <vector>
 
 #include "../backend.h"
-#include "../console.h"
-#include "../text_area.h"
 #include "key_events.h"
+#include "screen_resize.h"
 #include "wide_text.h"
 
 namespace console::backend {
@@ -25,8 +23,6 @@ bool g_outConsole = false;
 // The console as it was found, given back at the end.
 CONSOLE_SCREEN_BUFFER_INFO g_found{};
 bool g_foundSaved = false;
-TextArea g_area;               // tablerater's screen
-bool g_plainLineOpen = false;  // plain output has a line without its end
 
 bool IsConsole(HANDLE handle) {
     DWORD mode = 0;
@@ -39,15 +35,60 @@ bool IsRedirected(HANDLE handle) {
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
-void TakeHandles() {
-    g_in = GetStdHandle(STD_INPUT_HANDLE);
-    g_out = GetStdHandle(STD_OUTPUT_HANDLE);
-    g_inConsole = IsConsole(g_in);
-    g_outConsole = IsConsole(g_out);
-    g_foundSaved = g_outConsole && GetConsoleScreenBufferInfo(g_out, &g_found) != 0;
+// Standard streams sent to a file or a pipe stay there; the others go to a
+// console of the program's own.
+void AllocateOwnConsole() {
+    const DWORD streams[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    HANDLE before[3];
+    for (int i = 0; i < 3; ++i) before[i] = GetStdHandle(streams[i]);
+    const bool allocated = AllocConsole() != 0;
+    for (int i = 0; i < 3; ++i) {
+        if (IsRedirected(before[i])) SetStdHandle(streams[i], before[i]);
+    }
+    if (allocated) {
+        // The C streams, too, follow the new console.
+        if (IsConsole(GetStdHandle(STD_INPUT_HANDLE))) std::freopen("CONIN$", "r", stdin);
+        if (IsConsole(GetStdHandle(STD_OUTPUT_HANDLE))) std::freopen("CONOUT$", "w", stdout);
+    }
 }
 
-COORD Cell(int x, int y) { return COORD{static_cast<SHORT>(x), static_cast<SHORT>(y)}; }
+win::CellSize SizeOf(COORD size) { return {size.X, size.Y}; }
+win::CellRect RectOf(SMALL_RECT rect) { return {rect.Left, rect.Top, rect.Right, rect.Bottom}; }
+
+// The window shrunk before the buffer where it would not fit, so the change
+// is taken instead of refused.
+void Resize(win::CellSize buffer, win::CellRect window) {
+    CONSOLE_SCREEN_BUFFER_INFO now{};
+    if (!GetConsoleScreenBufferInfo(g_out, &now)) return;
+    for (const win::ResizeStep& step : win::PlanResize(SizeOf(now.dwSize), RectOf(now.srWindow), buffer, window)) {
+        if (step.What == win::ResizeStep::Kind::Buffer) {
+            SetConsoleScreenBufferSize(g_out, COORD{static_cast<SHORT>(step.Buffer.Width),
+                                                    static_cast<SHORT>(step.Buffer.Height)});
+        } else {
+            const SMALL_RECT rect{static_cast<SHORT>(step.Window.Left), static_cast<SHORT>(step.Window.Top),
+                                  static_cast<SHORT>(step.Window.Right), static_cast<SHORT>(step.Window.Bottom)};
+            SetConsoleWindowInfo(g_out, TRUE, &rect);
+        }
+    }
+}
+
+// A console shared with other programs gets its colours, its buffer size and
+// its window back (on a console of the program's own this changes nothing
+// that shows).
+void RestoreConsole() {
+    if (!g_foundSaved) return;
+    SetConsoleTextAttribute(g_out, g_found.wAttributes);
+    Resize(SizeOf(g_found.dwSize), RectOf(g_found.srWindow));
+}
+
+// Ctrl+C, Ctrl+Break, the window closed, the user logging off: the console
+// is given back, then the system ends the process as it would have.
+BOOL WINAPI OnControl(DWORD) {
+    RestoreConsole();
+    return FALSE;
+}
+
+COORD CellAt(int x, int y) { return COORD{static_cast<SHORT>(x), static_cast<SHORT>(y)}; }
 
 void WriteBytes(HANDLE handle, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -61,173 +102,112 @@ void WriteBytes(HANDLE handle, std::string_view bytes) {
     }
 }
 
-void WritePlain(HANDLE handle, std::string_view cp866) {
-    if (cp866.empty()) return;
-    WriteBytes(handle, cp866);
-    g_plainLineOpen = cp866.back() != '\n';
-}
-
-void WriteConsoleText(std::string_view cp866) {
-    std::wstring wide = win::WideFromCp866(cp866, false);
+void WriteWide(HANDLE handle, const Text& text) {
+    const std::wstring wide = win::WideFromText(text, false);
     std::wstring_view rest = wide;
     while (!rest.empty()) {
         DWORD written = 0;
-        if (!WriteConsoleW(g_out, rest.data(), static_cast<DWORD>(rest.size()), &written, nullptr) || written == 0) {
+        if (!WriteConsoleW(handle, rest.data(), static_cast<DWORD>(rest.size()), &written, nullptr) || written == 0) {
             return;
         }
         rest.remove_prefix(written);
     }
 }
 
-// The rows of the text area that changed, characters and attributes cell by
-// cell; the console's cursor then goes where the area has it.
-void ShowChangedRows() {
-    std::string row(static_cast<std::size_t>(g_area.Width), ' ');
-    std::vector<WORD> attributes(static_cast<std::size_t>(g_area.Width));
-    for (int y = 0; y < g_area.Height; ++y) {
-        if (!g_area.RowChanged[static_cast<std::size_t>(y)]) continue;
-        g_area.RowChanged[static_cast<std::size_t>(y)] = false;
-        for (int x = 0; x < g_area.Width; ++x) {
-            const console::Cell& cell = CellAt(g_area, x, y);
-            row[static_cast<std::size_t>(x)] = cell.Char;
-            attributes[static_cast<std::size_t>(x)] = cell.Attribute;
-        }
-        // Control bytes are painted as the symbols a text screen shows.
-        const std::wstring wide = win::WideFromCp866(row, true);
-        DWORD done = 0;
-        WriteConsoleOutputCharacterW(g_out, wide.data(), static_cast<DWORD>(wide.size()), Cell(0, y), &done);
-        WriteConsoleOutputAttribute(g_out, attributes.data(), static_cast<DWORD>(attributes.size()), Cell(0, y),
-                                    &done);
+// One UTF-16 unit per cell: the CP866 cells with the symbols a text screen
+// shows for control bytes, each cell already in the output's encoding from
+// its own bytes ("?" where that is not one unit).
+std::wstring RowText(const TextArea& area, int y) {
+    std::string cp866(static_cast<std::size_t>(area.Width), ' ');
+    for (int x = 0; x < area.Width; ++x) cp866[static_cast<std::size_t>(x)] = console::CellAt(area, x, y).Char;
+    std::wstring wide = win::WideFromCp866(cp866, true);
+    wide.resize(static_cast<std::size_t>(area.Width), L' ');
+    for (int x = 0; x < area.Width; ++x) {
+        const std::string& asIs = console::CellAt(area, x, y).AsIs;
+        if (asIs.empty()) continue;
+        const std::wstring glyph = win::WideFromText(Text().AddAsIs(asIs), true);
+        wide[static_cast<std::size_t>(x)] = glyph.size() == 1 ? glyph[0] : L'?';
     }
-    SetConsoleCursorPosition(g_out, Cell(g_area.CursorX, g_area.CursorY));
-}
-
-bool IsKeyPress(const INPUT_RECORD& record) {
-    return record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown;
-}
-
-int CharacterOf(const KEY_EVENT_RECORD& key) {
-    const wchar_t unicode = key.uChar.UnicodeChar;
-    const std::string cp866 = unicode == 0 ? std::string() : win::Cp866FromWide(std::wstring_view(&unicode, 1));
-    return win::KeyCharacter(key.wVirtualKeyCode, cp866.empty() ? 0 : static_cast<unsigned char>(cp866[0]));
-}
-
-// One key press from the console's input, or from redirected input its next
-// byte. ratecalc blocks in the read; tablerater polls about every
-// millisecond and lets presses of a lone modifier key pass.
-int ReadKeyPress(bool polling) {
-    if (!g_inConsole) return NextRedirectedKey();
-    for (;;) {
-        INPUT_RECORD record{};
-        DWORD count = 0;
-        if (polling) {
-            // Peeked rather than counted: Wine's console in a terminal reads
-            // the terminal only for a program that looks at its input records.
-            if (!PeekConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
-            if (count == 0) {
-                Sleep(1);
-                continue;
-            }
-        }
-        if (!ReadConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
-        if (count == 1 && IsKeyPress(record) &&
-            !(polling && win::IsLoneModifier(record.Event.KeyEvent.wVirtualKeyCode))) {
-            return CharacterOf(record.Event.KeyEvent);
-        }
-    }
+    return wide;
 }
 
 }  // namespace
 
-void OpenCalculator() {
-    // Standard streams sent to a file or a pipe stay there; the others go to
-    // the console of the program's own.
-    const DWORD streams[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
-    HANDLE before[3];
-    for (int i = 0; i < 3; ++i) before[i] = GetStdHandle(streams[i]);
-    const bool allocated = AllocConsole() != 0;
-    for (int i = 0; i < 3; ++i) {
-        if (IsRedirected(before[i])) SetStdHandle(streams[i], before[i]);
+Streams Take(bool ownConsole) {
+    if (ownConsole) AllocateOwnConsole();
+    g_in = GetStdHandle(STD_INPUT_HANDLE);
+    g_out = GetStdHandle(STD_OUTPUT_HANDLE);
+    g_inConsole = IsConsole(g_in);
+    g_outConsole = IsConsole(g_out);
+    g_foundSaved = g_outConsole && GetConsoleScreenBufferInfo(g_out, &g_found) != 0;
+    if (g_foundSaved) SetConsoleCtrlHandler(OnControl, TRUE);
+    return {g_inConsole, g_outConsole};
+}
+
+std::string EncodePlain(const Text& text) {
+    std::string bytes;
+    for (const Text::Part& part : text.Parts()) bytes += part.Bytes;
+    return bytes;
+}
+
+void WritePlain(Stream stream, std::string_view bytes) {
+    WriteBytes(stream == Stream::Error ? GetStdHandle(STD_ERROR_HANDLE) : g_out, bytes);
+}
+
+void WriteStandard(Stream stream, const Text& text) {
+    const HANDLE handle = GetStdHandle(stream == Stream::Error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (IsConsole(handle)) {
+        WriteWide(handle, text);
+    } else {
+        WriteBytes(handle, EncodePlain(text));
     }
-    TakeHandles();
-    if (allocated) {
-        // The C streams, too, follow the new console.
-        if (g_inConsole) std::freopen("CONIN$", "r", stdin);
-        if (g_outConsole) std::freopen("CONOUT$", "w", stdout);
-    }
 }
 
-void ApplyAttribute(std::uint8_t attribute) {
-    if (g_outConsole) SetConsoleTextAttribute(g_out, attribute);
-}
+void ApplyAttribute(std::uint8_t attribute) { SetConsoleTextAttribute(g_out, attribute); }
 
-void SetBufferSize(std::int16_t width, std::int16_t height) {
-    if (g_outConsole) SetConsoleScreenBufferSize(g_out, COORD{width, height});
-}
+// The window is left as it is.
+void SetBufferSize(std::int16_t width, std::int16_t height) { SetConsoleScreenBufferSize(g_out, COORD{width, height}); }
 
-void MoveCursor(int x, int y) {
-    if (g_outConsole) SetConsoleCursorPosition(g_out, Cell(x, y));
-}
+void MoveCursor(int x, int y) { SetConsoleCursorPosition(g_out, CellAt(x, y)); }
 
+// Row by row, so a screen buffer wider than the area keeps the rest of its
+// rows. (A scroll whose destination lies outside its clip rectangle would
+// fill the area in one call, but Wine's console in a terminal does not show
+// cells filled that way.)
 void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
-    if (!g_outConsole) {
-        // Plain output has no screen; a new screen starts on a new line.
-        if (g_plainLineOpen) WritePlain(g_out, "\r\n");
-        return;
-    }
-    // Row by row, so a screen buffer wider than the area keeps the rest of
-    // its rows. (A scroll whose destination lies outside its clip rectangle
-    // would fill the area in one call, but Wine's console in a terminal does
-    // not show cells filled that way.)
     for (int y = 0; y < height; ++y) {
         DWORD done = 0;
-        FillConsoleOutputCharacterW(g_out, L' ', static_cast<DWORD>(width), Cell(0, y), &done);
-        FillConsoleOutputAttribute(g_out, attribute, static_cast<DWORD>(width), Cell(0, y), &done);
+        FillConsoleOutputCharacterW(g_out, L' ', static_cast<DWORD>(width), CellAt(0, y), &done);
+        FillConsoleOutputAttribute(g_out, attribute, static_cast<DWORD>(width), CellAt(0, y), &done);
     }
 }
 
-void WriteStream(std::string_view cp866) {
-    if (g_outConsole) {
-        WriteConsoleText(cp866);
-    } else {
-        WritePlain(g_out, cp866);
+void WriteToConsole(const Text& text) { WriteWide(g_out, text); }
+
+void SetScreenSize(std::int16_t width, std::int16_t height) { Resize({width, height}, {0, 0, width - 1, height - 1}); }
+
+// Characters and attributes cell by cell; the console's cursor then goes
+// where the area has it.
+void ShowChangedRows(TextArea& area) {
+    std::vector<WORD> attributes(static_cast<std::size_t>(area.Width));
+    for (int y = 0; y < area.Height; ++y) {
+        if (!area.RowChanged[static_cast<std::size_t>(y)]) continue;
+        area.RowChanged[static_cast<std::size_t>(y)] = false;
+        for (int x = 0; x < area.Width; ++x) attributes[static_cast<std::size_t>(x)] = console::CellAt(area, x, y).Attribute;
+        const std::wstring wide = RowText(area, y);
+        DWORD done = 0;
+        WriteConsoleOutputCharacterW(g_out, wide.data(), static_cast<DWORD>(wide.size()), CellAt(0, y), &done);
+        WriteConsoleOutputAttribute(g_out, attributes.data(), static_cast<DWORD>(attributes.size()), CellAt(0, y),
+                                    &done);
     }
+    SetConsoleCursorPosition(g_out, CellAt(area.CursorX, area.CursorY));
 }
 
-int WaitKeyBlocking() { return ReadKeyPress(false); }
-
-void OpenBatch(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
-    TakeHandles();
-    if (!g_outConsole) return;
-    SetConsoleScreenBufferSize(g_out, COORD{width, height});
-    const SMALL_RECT window{0, 0, static_cast<SHORT>(width - 1), static_cast<SHORT>(height - 1)};
-    SetConsoleWindowInfo(g_out, TRUE, &window);
-    ResetTextArea(g_area, width, height, attribute);
-    ShowChangedRows();
+std::size_t AsIsCharacterLength(std::string_view bytes) {
+    return bytes.size() >= 2 && IsDBCSLeadByte(static_cast<BYTE>(bytes[0])) ? 2 : 1;
 }
 
-void Paint(std::string_view cp866, std::uint8_t attribute, bool failure) {
-    if (!g_outConsole) {
-        WritePlain(failure ? GetStdHandle(STD_ERROR_HANDLE) : g_out, cp866);
-        return;
-    }
-    PaintBytes(g_area, cp866, attribute);
-    ShowChangedRows();
-}
-
-int WaitKeyPolling() { return ReadKeyPress(true); }
-
-bool ReadInput(std::string& into) {
-    if (g_inConsole) {
-        // The console's line input, with its own echo and editing.
-        wchar_t buffer[1024];
-        DWORD got = 0;
-        if (!ReadConsoleW(g_in, buffer, static_cast<DWORD>(std::size(buffer)), &got, nullptr) || got == 0) {
-            return false;
-        }
-        into += win::Cp866FromWide(std::wstring_view(buffer, got));
-        return true;
-    }
+bool ReadRedirected(std::string& into) {
     char buffer[4096];
     DWORD got = 0;
     if (!ReadFile(g_in, buffer, sizeof buffer, &got, nullptr) || got == 0) return false;
@@ -235,13 +215,37 @@ bool ReadInput(std::string& into) {
     return true;
 }
 
-// A console shared with other programs gets its colours and its buffer size
-// back (on a console of the program's own this changes nothing that shows).
-void Exit(int code) {
-    if (g_foundSaved) {
-        SetConsoleTextAttribute(g_out, g_found.wAttributes);
-        SetConsoleScreenBufferSize(g_out, g_found.dwSize);
+// The console's line input, with its own echo and editing.
+bool ReadConsoleLine(std::string& into) {
+    wchar_t buffer[1024];
+    DWORD got = 0;
+    if (!ReadConsoleW(g_in, buffer, static_cast<DWORD>(std::size(buffer)), &got, nullptr) || got == 0) return false;
+    into += win::Cp866FromWide(std::wstring_view(buffer, got));
+    return true;
+}
+
+int ReadKeyPress(KeyFilter filter) {
+    const bool polling = filter == KeyFilter::NoLoneModifiers;
+    for (;;) {
+        INPUT_RECORD record{};
+        DWORD count = 0;
+        if (polling) {
+            // Peeked rather than counted: Wine's console in a terminal reads
+            // the terminal only for a program that looks at its input records.
+            if (!PeekConsoleInputW(g_in, &record, 1, &count)) return -1;
+            if (count == 0) {
+                Sleep(1);
+                continue;
+            }
+        }
+        if (!ReadConsoleInputW(g_in, &record, 1, &count)) return -1;
+        if (count != 1) continue;
+        if (const auto key = win::KeyPressOf(record, polling)) return *key;
     }
+}
+
+void Exit(int code) {
+    RestoreConsole();
     ExitProcess(static_cast<UINT>(code));
 }
 

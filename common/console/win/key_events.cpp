@@ -1,33 +1,38 @@
 #include "key_events.h"
 
+#include <string>
+#include <string_view>
+
+#include "wide_text.h"
+
 namespace console::win {
 namespace {
 
-constexpr int VirtualKeyShift = 0x10;
-constexpr int VirtualKeyControl = 0x11;
-constexpr int VirtualKeyAlt = 0x12;
-constexpr int VirtualKeyCapsLock = 0x14;
-constexpr int VirtualKeyEscape = 0x1B;
-constexpr int VirtualKeyNumLock = 0x90;
-constexpr int VirtualKeyScrollLock = 0x91;
 constexpr int Escape = 27;
 
-}  // namespace
-
-bool IsLoneModifier(int virtualKey) {
+bool IsLoneModifier(WORD virtualKey) {
     switch (virtualKey) {
-    case VirtualKeyShift:
-    case VirtualKeyControl:
-    case VirtualKeyAlt:
-    case VirtualKeyCapsLock:
-    case VirtualKeyNumLock:
-    case VirtualKeyScrollLock: return true;
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_CAPITAL:
+    case VK_NUMLOCK:
+    case VK_SCROLL: return true;
     default: return false;
     }
 }
 
-int KeyCharacter(int virtualKey, unsigned char character) {
-    return virtualKey == VirtualKeyEscape ? Escape : character;
+}  // namespace
+
+std::optional<int> KeyPressOf(const INPUT_RECORD& record, bool skipLoneModifiers) {
+    if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) return std::nullopt;
+    const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+    if (skipLoneModifiers && IsLoneModifier(key.wVirtualKeyCode)) return std::nullopt;
+    if (key.wVirtualKeyCode == VK_ESCAPE) return Escape;
+    const wchar_t unicode = key.uChar.UnicodeChar;
+    if (unicode == 0) return 0;
+    const std::string cp866 = Cp866FromWide(std::wstring_view(&unicode, 1));
+    return cp866.empty() ? 0 : static_cast<unsigned char>(cp866[0]);
 }
 
 }  // namespace console::win

@@ -1,16 +1,18 @@
-// Which key records of the Windows console count as key presses, and the
-// character a press gives.
+// Which input records of the Windows console are key presses, and which key.
 #pragma once
+
+#include <windows.h>
+
+#include <optional>
 
 namespace console::win {
 
-// Shift, Ctrl, Alt, Caps Lock, Num Lock and Scroll Lock: tablerater's key
-// wait passes over presses of these keys.
-bool IsLoneModifier(int virtualKey);
-
-// The character byte of a press: its CP866 character, 0 for keys without
-// one, and 27 for ESC by its virtual-key code too, since some consoles
-// deliver ESC with character 0.
-int KeyCharacter(int virtualKey, unsigned char character);
+// The character byte of the key press a record holds: its CP866 character,
+// 0 for a key without one, and 27 for ESC by its virtual-key code too, since
+// some consoles deliver ESC with character 0. Nothing for a record that is
+// not a key press (a key release; a mouse, focus, menu or buffer-size event)
+// and, with skipLoneModifiers, for a press of Shift, Ctrl, Alt, Caps Lock,
+// Num Lock or Scroll Lock alone.
+std::optional<int> KeyPressOf(const INPUT_RECORD& record, bool skipLoneModifiers);
 
 }  // namespace console::win

@@ -20,6 +20,22 @@ std::wstring WideFromCp866(std::string_view cp866, bool glyphs) {
     return wide;
 }
 
+std::wstring WideFromText(const Text& text, bool glyphs) {
+    std::wstring wide;
+    for (const Text::Part& part : text.Parts()) {
+        if (!part.AsIs) {
+            wide += WideFromCp866(part.Bytes, glyphs);
+            continue;
+        }
+        std::wstring converted(part.Bytes.size(), L'\0');
+        const int made = MultiByteToWideChar(CP_ACP, 0, part.Bytes.data(), static_cast<int>(part.Bytes.size()),
+                                             converted.data(), static_cast<int>(converted.size()));
+        converted.resize(made > 0 ? static_cast<std::size_t>(made) : 0);
+        wide += converted;
+    }
+    return wide;
+}
+
 std::string Cp866FromWide(std::wstring_view wide) {
     if (wide.empty()) return {};
     std::string cp866(wide.size(), '\0');

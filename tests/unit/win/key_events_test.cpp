@@ -2,20 +2,63 @@
 
 #include <gtest/gtest.h>
 
-using console::win::IsLoneModifier;
-using console::win::KeyCharacter;
+#include <optional>
 
-TEST(WinKeyEvents, TheSixLockAndModifierKeysAloneDoNotCount) {
-    for (const int key : {16, 17, 18, 20, 144, 145}) EXPECT_TRUE(IsLoneModifier(key)) << key;
-    // Enter, ESC, Space, A, an arrow, F1, the Windows key
-    for (const int key : {13, 27, 32, 65, 37, 112, 91}) EXPECT_FALSE(IsLoneModifier(key)) << key;
+using console::win::KeyPressOf;
+
+namespace {
+
+INPUT_RECORD KeyRecord(bool down, WORD virtualKey, wchar_t character) {
+    INPUT_RECORD record{};
+    record.EventType = KEY_EVENT;
+    record.Event.KeyEvent.bKeyDown = down;
+    record.Event.KeyEvent.wRepeatCount = 1;
+    record.Event.KeyEvent.wVirtualKeyCode = virtualKey;
+    record.Event.KeyEvent.uChar.UnicodeChar = character;
+    return record;
 }
 
-TEST(WinKeyEvents, EscapeCountsByItsVirtualKeyEvenWithoutCharacter) {
-    EXPECT_EQ(KeyCharacter(0x1B, 0), 27);
-    EXPECT_EQ(KeyCharacter(0x1B, 27), 27);
-    EXPECT_EQ(KeyCharacter(0x41, 'a'), 'a');
-    EXPECT_EQ(KeyCharacter(0x10, 0), 0);     // Shift: no character
-    EXPECT_EQ(KeyCharacter(0x26, 0), 0);     // an arrow
-    EXPECT_EQ(KeyCharacter(0x46, 0xA0), 0xA0);  // Cyrillic а keeps its CP866 byte
+INPUT_RECORD OtherRecord(WORD eventType) {
+    INPUT_RECORD record{};
+    record.EventType = eventType;
+    return record;
+}
+
+struct Case {
+    const char* What;
+    INPUT_RECORD Record;
+    std::optional<int> AnyKey;          // what a key wait for any key takes
+    std::optional<int> NoLoneModifier;  // what tablerater's key wait takes
+};
+
+}  // namespace
+
+TEST(WinKeyEvents, TellsWhichRecordIsAKeyPressAndWhichKey) {
+    const Case cases[] = {
+        {"a pressed", KeyRecord(true, 'A', L'a'), 'a', 'a'},
+        {"a released", KeyRecord(false, 'A', L'a'), std::nullopt, std::nullopt},
+        {"Enter", KeyRecord(true, VK_RETURN, L'\r'), 13, 13},
+        {"ESC", KeyRecord(true, VK_ESCAPE, 27), 27, 27},
+        {"ESC without its character", KeyRecord(true, VK_ESCAPE, 0), 27, 27},
+        {"Cyrillic a as its CP866 byte", KeyRecord(true, 'F', L'\u0430'), 0xA0, 0xA0},
+        {"a character CP866 lacks", KeyRecord(true, 'E', L'\u20AC'), '?', '?'},
+        {"an arrow", KeyRecord(true, VK_LEFT, 0), 0, 0},
+        {"F1", KeyRecord(true, VK_F1, 0), 0, 0},
+        {"the Windows key", KeyRecord(true, VK_LWIN, 0), 0, 0},
+        {"Shift", KeyRecord(true, VK_SHIFT, 0), 0, std::nullopt},
+        {"Ctrl", KeyRecord(true, VK_CONTROL, 0), 0, std::nullopt},
+        {"Alt", KeyRecord(true, VK_MENU, 0), 0, std::nullopt},
+        {"Caps Lock", KeyRecord(true, VK_CAPITAL, 0), 0, std::nullopt},
+        {"Num Lock", KeyRecord(true, VK_NUMLOCK, 0), 0, std::nullopt},
+        {"Scroll Lock", KeyRecord(true, VK_SCROLL, 0), 0, std::nullopt},
+        {"Shift released", KeyRecord(false, VK_SHIFT, 0), std::nullopt, std::nullopt},
+        {"a mouse move", OtherRecord(MOUSE_EVENT), std::nullopt, std::nullopt},
+        {"a focus change", OtherRecord(FOCUS_EVENT), std::nullopt, std::nullopt},
+        {"a menu event", OtherRecord(MENU_EVENT), std::nullopt, std::nullopt},
+        {"a buffer size change", OtherRecord(WINDOW_BUFFER_SIZE_EVENT), std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeyPressOf(c.Record, false), c.AnyKey) << c.What;
+        EXPECT_EQ(KeyPressOf(c.Record, true), c.NoLoneModifier) << c.What;
+    }
 }

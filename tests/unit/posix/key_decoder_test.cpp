@@ -14,7 +14,10 @@ struct Case {
     bool NeedMore;
     int Character;
     std::size_t Consumed;
+    console::KeyName Name = console::KeyName::Character;
 };
+
+using console::KeyName;
 
 class KeyCases : public ::testing::TestWithParam<Case> {};
 
@@ -27,6 +30,7 @@ TEST_P(KeyCases, DecodesOneKey) {
     if (!c.NeedMore) {
         EXPECT_EQ(key.Character, c.Character);
         EXPECT_EQ(key.Consumed, c.Consumed);
+        EXPECT_EQ(key.Name, c.Name);
     }
 }
 
@@ -37,8 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"\x1b", true, true, 0, 0},       // wait: a sequence may follow
                       Case{"\x1b", false, false, 27, 1},    // the wait passed: a lone ESC
                       Case{"\x1b\x1b", true, false, 27, 1}, // ESC, then another key
-                      Case{"\x1b[", true, true, 0, 0}, Case{"\x1b[D", true, false, 0, 3},
-                      Case{"\x1b[1;5C", true, false, 0, 6}, Case{"\x1b[15~x", true, false, 0, 5},
+                      Case{"\x1b[", true, true, 0, 0}, Case{"\x1b[D", true, false, 0, 3, KeyName::Left},
+                      Case{"\x1b[C", true, false, 0, 3, KeyName::Right}, Case{"\x1b[A", true, false, 0, 3, KeyName::Up},
+                      Case{"\x1b[B", true, false, 0, 3, KeyName::Down}, Case{"\x1bOD", true, false, 0, 3, KeyName::Left},
+                      Case{"\x1b[H", true, false, 0, 3, KeyName::Home}, Case{"\x1b[F", true, false, 0, 3, KeyName::End},
+                      Case{"\x1b[1~", true, false, 0, 4, KeyName::Home}, Case{"\x1b[4~", true, false, 0, 4, KeyName::End},
+                      Case{"\x1b[7~", true, false, 0, 4, KeyName::Home}, Case{"\x1b[8~", true, false, 0, 4, KeyName::End},
+                      Case{"\x1bOH", true, false, 0, 3, KeyName::Home}, Case{"\x1bOF", true, false, 0, 3, KeyName::End},
+                      Case{"\x1b[3~", true, false, 0, 4, KeyName::Delete},
+                      Case{"\x1b[1;5C", true, false, 0, 6, KeyName::Right}, Case{"\x1b[15~x", true, false, 0, 5},
                       Case{"\x1bOP", true, false, 0, 3}, Case{"\x1bO", true, true, 0, 0},
                       Case{"\x1b[1;", false, false, 0, 4},  // cut short: taken as it is
                       Case{"\x1bx", true, false, 0, 2},     // Alt+x

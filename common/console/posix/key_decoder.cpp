@@ -9,8 +9,32 @@ constexpr std::size_t MaxSequenceBytes = 32;
 
 unsigned char At(std::string_view bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
 
-DecodedKey Key(int character, std::size_t consumed) { return {false, character, consumed}; }
-DecodedKey More() { return {true, 0, 0}; }
+DecodedKey Key(int character, std::size_t consumed) { return {false, character, consumed, KeyName::Character}; }
+DecodedKey Named(KeyName name, std::size_t consumed) { return {false, 0, consumed, name}; }
+DecodedKey More() { return {true, 0, 0, KeyName::Character}; }
+
+// The key that a final byte names (ESC [ or ESC O, then the final byte),
+// also with modifiers (ESC [ 1 ; 5 C).
+KeyName NameOfFinal(unsigned char last) {
+    switch (last) {
+    case 'A': return KeyName::Up;
+    case 'B': return KeyName::Down;
+    case 'C': return KeyName::Right;
+    case 'D': return KeyName::Left;
+    case 'H': return KeyName::Home;
+    case 'F': return KeyName::End;
+    default: return KeyName::Character;
+    }
+}
+
+// ESC [ n ~: 1 and 7 are Home, 4 and 8 End, 3 Delete.
+KeyName NameOfTilde(std::string_view parameters) {
+    const std::string_view number = parameters.substr(0, parameters.find(';'));
+    if (number == "1" || number == "7") return KeyName::Home;
+    if (number == "4" || number == "8") return KeyName::End;
+    if (number == "3") return KeyName::Delete;
+    return KeyName::Character;
+}
 
 // Length of the UTF-8 character that starts with lead (1 for a stray byte).
 std::size_t Utf8Length(unsigned char lead) {
@@ -48,7 +72,9 @@ DecodedKey Utf8Key(std::string_view bytes, std::size_t from, bool moreMayFollow,
 DecodedKey ControlSequence(std::string_view bytes, bool moreMayFollow) {
     for (std::size_t i = 2; i < bytes.size(); ++i) {
         const unsigned char b = At(bytes, i);
-        if (b >= 0x40 && b <= 0x7E) return Key(0, i + 1);
+        if (b >= 0x40 && b <= 0x7E) {
+            return Named(b == '~' ? NameOfTilde(bytes.substr(2, i - 2)) : NameOfFinal(b), i + 1);
+        }
         if (b < 0x20 || b > 0x3F || i + 1 >= MaxSequenceBytes) return Key(0, i);  // broken: cut before it
     }
     return moreMayFollow ? More() : Key(0, bytes.size());
@@ -60,7 +86,7 @@ DecodedKey EscapeKey(std::string_view bytes, bool moreMayFollow) {
     if (next == '[') return ControlSequence(bytes, moreMayFollow);
     if (next == 'O') {  // SS3: ESC O and one more byte (F1-F4, keypad)
         if (bytes.size() == 2) return moreMayFollow ? More() : Key(0, 2);
-        return Key(0, 3);
+        return Named(NameOfFinal(At(bytes, 2)), 3);
     }
     if (next == Escape || next < 0x20) return Key(Escape, 1);  // ESC then another key
     return Utf8Key(bytes, 1, moreMayFollow, true);               // Alt combination

@@ -1,0 +1,46 @@
+// A text for the console. Most texts are CP866 byte strings, which every
+// console backend converts to what its console shows. A part may instead hold
+// bytes that are already in the output's encoding (a file path as the file
+// system spells it): those are shown as they are.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+// Texts handed to the coloured writes are cut after this many bytes.
+inline constexpr std::size_t MaxTextBytes = 255;
+
+class Text {
+public:
+    struct Part {
+        std::string_view Bytes;
+        bool AsIs = false;  // already in the output's encoding
+    };
+
+    Text() = default;
+    Text(std::string_view cp866) { Add(cp866); }
+    Text(const char* cp866) : Text(std::string_view(cp866)) {}
+    Text(const std::string& cp866) : Text(std::string_view(cp866)) {}
+
+    // The parts refer to the caller's bytes, which must outlive the text.
+    Text& Add(std::string_view cp866);
+    Text& AddAsIs(std::string_view bytes);
+
+    const std::vector<Part>& Parts() const { return parts_; }
+    std::size_t Size() const;
+    bool Empty() const { return Size() == 0; }
+    // Whether the last byte is a line feed.
+    bool EndsLine() const;
+
+private:
+    std::vector<Part> parts_;
+};
+
+// The first MaxTextBytes bytes of text.
+Text CutText(const Text& text);
+
+}  // namespace console

@@ -1,0 +1,36 @@
+// The painted screen (tablerater): a text area of width x height cells that
+// lines are painted into in the current colours, shown on the console without
+// ever changing the console's own colours, and a wait for any key.
+//
+// Where the output is a file or a pipe there is no screen: the lines are
+// written as plain lines instead.
+#pragma once
+
+#include <cstdint>
+
+#include "console_text.h"
+#include "palette.h"
+
+namespace console::painted {
+
+// WaitKey's answer when the input has ended.
+inline constexpr int EndOfInput = -1;
+
+// Sets the screen to width x height cells in white on black and clears it.
+// The first call of the program.
+void Open(std::int16_t width, std::int16_t height);
+
+// Paints text (cut at MaxTextBytes) and a line end in color; the colour
+// before the call is current again afterwards.
+void WriteLineColored(std::uint8_t color, const Text& text);
+// The same for a failure, which plain output sends to the error stream.
+void WriteFailureLine(std::uint8_t color, const Text& text);
+
+// Blocks until a key press other than a lone Shift, Ctrl, Alt or lock key
+// and returns its character byte, or EndOfInput when the input has ended.
+int WaitKey();
+
+// Gives the console back as it was found and ends the process with code.
+[[noreturn]] void ExitProgram(int code);
+
+}  // namespace console::painted

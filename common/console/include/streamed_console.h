@@ -1,0 +1,51 @@
+// The streamed console (ratecalc): text goes out in order at the cursor,
+// colour changes apply to the console at once, replies are read as lines
+// with echo and editing, and the program waits for single keys.
+//
+// On a console window or a terminal the texts show in their colours; where
+// the output is a file or a pipe they are written as plain lines, and where
+// the input is one its bytes are the replies.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "console_text.h"
+#include "palette.h"
+
+namespace console::streamed {
+
+inline constexpr int KeyEscape = 27;
+// WaitKey's answer when the input has ended.
+inline constexpr int EndOfInput = -1;
+
+// Takes the console (on Windows a console window of the program's own), sets
+// white on black and an 80x25 screen. The first call of the program.
+void Open();
+
+// Blanks the 80x25 screen in the current colours; the cursor goes to the
+// top-left. Plain output has no screen: the next text starts on a new line.
+void ClearScreen();
+// Writes text (cut at MaxTextBytes) in color; the colour before the call is
+// current again afterwards.
+void WriteColored(std::uint8_t color, const Text& text);
+// Writes text in the current colour.
+void WriteText(const Text& text);
+
+// Line input. The bytes read so far and not yet consumed stay here, so input
+// typed ahead is kept for the next reply.
+std::string_view PendingInput();
+// Reads more input, blocking: from a console one line as the user typed it,
+// with echo and editing; false at end of input.
+bool FetchInput();
+void ConsumeInput(std::size_t count);
+
+// Blocks until one key press and returns its character byte (0 for a key
+// without one), or EndOfInput when the input has ended.
+int WaitKey();
+
+// Gives the console back as it was found and ends the process with code.
+[[noreturn]] void ExitProgram(int code);
+
+}  // namespace console::streamed

@@ -1,0 +1,19 @@
+// The input read and not yet consumed, shared by line input and key waits,
+// so nothing typed or sent ahead is lost between them.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace console::input {
+
+std::string_view Pending();
+// Reads more (blocking): a typed line from the console, or what a redirected
+// input has; false at end of input.
+bool Fetch(bool fromConsole);
+void Consume(std::size_t count);
+
+// The key of a redirected input: its next byte, or -1 at its end.
+int NextByteAsKey();
+
+}  // namespace console::input

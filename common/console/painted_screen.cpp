@@ -1,0 +1,51 @@
+#include "painted_screen.h"
+
+#include "backend.h"
+#include "input_buffer.h"
+#include "plain_output.h"
+#include "text_area.h"
+
+namespace console::painted {
+namespace {
+
+ColorState g_colors;
+backend::Streams g_streams;
+TextArea g_area;
+
+// Nothing is sent to the console when a colour changes: the text is painted
+// cell by cell in the current attribute.
+void PaintLine(std::uint8_t color, const Text& text, backend::Stream plainStream) {
+    SetTextColor(g_colors, color);
+    Text line = CutText(text);
+    line.Add("\r\n");
+    if (g_streams.OutputIsConsole) {
+        PaintText(g_area, line, g_colors.Attribute, backend::AsIsCharacterLength);
+        backend::ShowChangedRows(g_area);
+    } else {
+        plain::Write(plainStream, line);
+    }
+    SetTextColor(g_colors, g_colors.PreviousForeground);
+}
+
+}  // namespace
+
+void Open(std::int16_t width, std::int16_t height) {
+    g_streams = backend::Take(false);
+    SetColors(g_colors, White, Black);
+    if (!g_streams.OutputIsConsole) return;
+    backend::SetScreenSize(width, height);
+    ResetTextArea(g_area, width, height, g_colors.Attribute);
+    backend::ShowChangedRows(g_area);
+}
+
+void WriteLineColored(std::uint8_t color, const Text& text) { PaintLine(color, text, backend::Stream::Output); }
+void WriteFailureLine(std::uint8_t color, const Text& text) { PaintLine(color, text, backend::Stream::Error); }
+
+int WaitKey() {
+    if (!g_streams.InputIsConsole) return input::NextByteAsKey();
+    return backend::ReadKeyPress(backend::KeyFilter::NoLoneModifiers);
+}
+
+void ExitProgram(int code) { backend::Exit(code); }
+
+}  // namespace console::painted

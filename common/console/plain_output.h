@@ -1,0 +1,13 @@
+// Output to a file or a pipe: plain lines, no colours and no screen.
+#pragma once
+
+#include "backend.h"
+#include "console_text.h"
+
+namespace console::plain {
+
+void Write(backend::Stream stream, const Text& text);
+// Plain output has no screen: a new screen starts on a new line.
+void StartNewLine();
+
+}  // namespace console::plain
