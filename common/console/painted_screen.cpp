@@ -42,6 +42,8 @@ void WriteLineColored(std::uint8_t color, const Text& text) { PaintLine(color, t
 void WriteFailureLine(std::uint8_t color, const Text& text) { PaintLine(color, text, backend::Stream::Error); }
 
 int WaitKey() {
+    // A wait for a key needs a screen that shows what to read.
+    if (!g_streams.OutputIsConsole) return EndOfInput;
     if (!g_streams.InputIsConsole) return input::NextByteAsKey();
     return backend::ReadKeyPress(backend::KeyFilter::NoLoneModifiers);
 }

@@ -28,6 +28,8 @@ void WriteFailureLine(std::uint8_t color, const Text& text);
 
 // Blocks until a key press other than a lone Shift, Ctrl, Alt or lock key
 // and returns its character byte, or EndOfInput when the input has ended.
+// Without a screen (the output is a file or a pipe) nothing is waited for,
+// whatever the input: EndOfInput at once.
 int WaitKey();
 
 // Gives the console back as it was found and ends the process with code.
