@@ -15,7 +15,7 @@ namespace {
 // same prompt again.
 std::int32_t Ask(std::uint8_t color, const char* prompt) {
     for (;;) {
-        streamed::WriteColored(color, prompt);
+        streamed::WritePrompt(color, prompt);
         if (const auto value = ReadWholeNumber()) return *value;
         streamed::WriteColored(console::LightRed, WholeNumberHint);
     }

@@ -54,6 +54,13 @@ std::size_t AsIsCharacterLength(std::string_view bytes);
 bool ReadRedirected(std::string& into);
 bool ReadConsoleLine(std::string& into);
 
+// A reply is being typed at the console, from before its prompt shows until
+// the next output: where the program edits the line itself (a POSIX
+// terminal) the terminal stays in raw mode for that span, so no key typed as
+// soon as the prompt shows is echoed by the terminal too.
+void StartReply();
+void EndReply();
+
 enum class KeyFilter { AnyKey, NoLoneModifiers };
 // One key press from the console (key releases and other events are skipped),
 // or -1 when the console's input has gone.

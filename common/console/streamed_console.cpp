@@ -20,6 +20,26 @@ void SetColor(std::uint8_t color) {
     if (g_streams.OutputIsConsole) backend::ApplyAttribute(g_colors.Attribute);
 }
 
+void Write(const Text& text) {
+    if (g_streams.OutputIsConsole) {
+        backend::WriteToConsole(text);
+    } else {
+        plain::Write(backend::Stream::Output, text);
+    }
+}
+
+void Write(std::uint8_t color, const Text& text) {
+    SetColor(color);
+    // The text reaches the console before the colour is restored.
+    Write(CutText(text));
+    SetColor(g_colors.PreviousForeground);
+}
+
+// The reply typed last has ended once anything else shows.
+void EndReply() {
+    if (g_streams.InputIsConsole) backend::EndReply();
+}
+
 }  // namespace
 
 void Open() {
@@ -31,6 +51,7 @@ void Open() {
 }
 
 void ClearScreen() {
+    EndReply();
     if (!g_streams.OutputIsConsole) {
         plain::StartNewLine();
         return;
@@ -40,18 +61,18 @@ void ClearScreen() {
 }
 
 void WriteText(const Text& text) {
-    if (g_streams.OutputIsConsole) {
-        backend::WriteToConsole(text);
-    } else {
-        plain::Write(backend::Stream::Output, text);
-    }
+    EndReply();
+    Write(text);
 }
 
 void WriteColored(std::uint8_t color, const Text& text) {
-    SetColor(color);
-    // The text reaches the console before the colour is restored.
-    WriteText(CutText(text));
-    SetColor(g_colors.PreviousForeground);
+    EndReply();
+    Write(color, text);
+}
+
+void WritePrompt(std::uint8_t color, const Text& text) {
+    if (g_streams.InputIsConsole) backend::StartReply();
+    Write(color, text);
 }
 
 std::string_view PendingInput() { return input::Pending(); }
@@ -60,6 +81,7 @@ void ConsumeInput(std::size_t count) { input::Consume(count); }
 
 int WaitKey() {
     if (!g_streams.InputIsConsole) return input::NextByteAsKey();
+    EndReply();
     return backend::ReadKeyPress(backend::KeyFilter::AnyKey);
 }
 

@@ -33,11 +33,18 @@ void WriteColored(std::uint8_t color, const Text& text);
 // Writes text in the current colour.
 void WriteText(const Text& text);
 
+// Writes a prompt as WriteColored does; the reply to it is typed after it.
+// Where the program edits the line itself, the editing starts before the
+// prompt shows, so keys typed as soon as it shows are taken as they come.
+void WritePrompt(std::uint8_t color, const Text& text);
+
 // Line input. The bytes read so far and not yet consumed stay here, so input
 // typed ahead is kept for the next reply.
 std::string_view PendingInput();
 // Reads more input, blocking: from a console one line as the user typed it,
-// with echo and editing; false at end of input.
+// with echo and editing (characters, Left/Right, Home/End, Delete,
+// Backspace, ESC clearing the line, Up/Down recalling earlier lines, Enter);
+// false at end of input (also Ctrl+D on an empty line of a terminal).
 bool FetchInput();
 void ConsumeInput(std::size_t count);
 

@@ -8,12 +8,31 @@
 #include <string>
 
 #include "../backend.h"
+#include "line_editor.h"
 #include "sgr.h"
 #include "terminal.h"
 #include "text_encoding.h"
 
 namespace console::backend {
 namespace {
+
+posix::LineEditor g_editor;  // the reply being typed and the earlier ones
+
+std::string CursorLeft(std::size_t columns) {
+    return columns == 0 ? std::string() : "\x1b[" + std::to_string(columns) + 'D';
+}
+
+// The echo goes to the terminal, as the terminal's own echo would, also where
+// the output is a file.
+void Echo(std::string_view bytes) {
+    terminal::WriteAll(terminal::OutputIsTerminal() ? STDOUT_FILENO : STDIN_FILENO, bytes);
+}
+
+void ShowEdit(const posix::EditedLine& before, const posix::EditedLine& after) {
+    const posix::LineRedraw redraw = posix::PlanRedraw(before, after);
+    Echo(CursorLeft(redraw.Back) + posix::EncodeText(redraw.Text) + std::string(redraw.Blanks, ' ') +
+         CursorLeft(redraw.BackAfter));
+}
 
 std::string CursorTo(int x, int y) {
     return "\x1b[" + std::to_string(y + 1) + ';' + std::to_string(x + 1) + 'H';
@@ -110,8 +129,32 @@ bool ReadRedirected(std::string& into) {
     }
 }
 
-// The terminal's own line mode, with its echo and line editing.
-bool ReadConsoleLine(std::string& into) { return ReadRedirected(into); }
+// The line is edited here, in raw mode, and echoed in the current colours.
+// The line is kept with a LF; where the terminal goes away a line begun is
+// kept without one.
+bool ReadConsoleLine(std::string& into) {
+    terminal::EnterRawMode();
+    posix::StartLine(g_editor);
+    for (;;) {
+        DecodedKey key{};
+        if (!terminal::NextKey(key)) {
+            into += g_editor.Line.Text;
+            return !g_editor.Line.Text.empty();
+        }
+        const posix::EditedLine before = g_editor.Line;
+        const posix::EditOutcome outcome = posix::EditLine(g_editor, key);
+        if (outcome == posix::EditOutcome::EndOfInput) return false;
+        ShowEdit(before, g_editor.Line);
+        if (outcome == posix::EditOutcome::LineDone) {
+            Echo("\r\n");
+            into += g_editor.Line.Text + '\n';
+            return true;
+        }
+    }
+}
+
+void StartReply() { terminal::EnterRawMode(); }
+void EndReply() { terminal::LeaveRawMode(); }
 
 // Terminals send nothing for a lone Shift, Ctrl or Alt, so every key press
 // that arrives counts.

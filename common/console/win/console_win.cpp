@@ -224,6 +224,10 @@ bool ReadConsoleLine(std::string& into) {
     return true;
 }
 
+// The console edits the line itself.
+void StartReply() {}
+void EndReply() {}
+
 int ReadKeyPress(KeyFilter filter) {
     const bool polling = filter == KeyFilter::NoLoneModifiers;
     for (;;) {

@@ -1,0 +1,93 @@
+#include "line_editor.h"
+
+#include <algorithm>
+
+namespace console::posix {
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int CtrlD = 4;
+constexpr int Escape = 27;
+
+void Show(LineEditor& editor, const std::string& text) {
+    editor.Line.Text = text;
+    editor.Line.Cursor = text.size();
+}
+
+void Recall(LineEditor& editor, std::size_t entry) {
+    editor.Recalled = entry;
+    Show(editor, entry < editor.History.size() ? editor.History[entry] : std::string());
+}
+
+void EraseAt(EditedLine& line, std::size_t at) {
+    if (at < line.Text.size()) line.Text.erase(at, 1);
+}
+
+EditOutcome EndLine(LineEditor& editor) {
+    const std::string& text = editor.Line.Text;
+    if (!text.empty() && (editor.History.empty() || editor.History.back() != text)) editor.History.push_back(text);
+    return EditOutcome::LineDone;
+}
+
+EditOutcome Character(LineEditor& editor, int character) {
+    EditedLine& line = editor.Line;
+    switch (character) {
+    case '\r':
+    case '\n': return EndLine(editor);
+    case Escape: Show(editor, {}); break;
+    case Backspace:
+        if (line.Cursor > 0) EraseAt(line, --line.Cursor);
+        break;
+    case CtrlD:
+        if (line.Text.empty()) return EditOutcome::EndOfInput;
+        EraseAt(line, line.Cursor);
+        break;
+    default:
+        // Keys without a character and other control keys change nothing.
+        if (character < 0x20 || character == 0x7F || line.Text.size() >= MaxLineBytes) break;
+        line.Text.insert(line.Cursor++, 1, static_cast<char>(character));
+    }
+    return EditOutcome::Editing;
+}
+
+}  // namespace
+
+void StartLine(LineEditor& editor) {
+    editor.Line = {};
+    editor.Recalled = editor.History.size();
+}
+
+EditOutcome EditLine(LineEditor& editor, const DecodedKey& key) {
+    EditedLine& line = editor.Line;
+    switch (key.Name) {
+    case KeyName::Character: return Character(editor, key.Character);
+    case KeyName::Left: line.Cursor -= line.Cursor > 0 ? 1 : 0; break;
+    case KeyName::Right: line.Cursor += line.Cursor < line.Text.size() ? 1 : 0; break;
+    case KeyName::Home: line.Cursor = 0; break;
+    case KeyName::End: line.Cursor = line.Text.size(); break;
+    case KeyName::Delete: EraseAt(line, line.Cursor); break;
+    case KeyName::Up:
+        if (editor.Recalled > 0) Recall(editor, editor.Recalled - 1);
+        break;
+    case KeyName::Down:
+        if (editor.Recalled < editor.History.size()) Recall(editor, editor.Recalled + 1);
+        break;
+    }
+    return EditOutcome::Editing;
+}
+
+LineRedraw PlanRedraw(const EditedLine& before, const EditedLine& after) {
+    const auto differ = std::mismatch(before.Text.begin(), before.Text.end(), after.Text.begin(), after.Text.end());
+    const auto same = static_cast<std::size_t>(differ.first - before.Text.begin());
+    // Everything from the first change (or from the cursor, if it stands
+    // before it) is written again.
+    const std::size_t from = std::min(same, before.Cursor);
+    LineRedraw redraw;
+    redraw.Back = before.Cursor - from;
+    redraw.Text = after.Text.substr(from);
+    redraw.Blanks = before.Text.size() > after.Text.size() ? before.Text.size() - after.Text.size() : 0;
+    redraw.BackAfter = after.Text.size() + redraw.Blanks - after.Cursor;
+    return redraw;
+}
+
+}  // namespace console::posix
