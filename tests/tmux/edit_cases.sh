@@ -13,14 +13,17 @@ EDIT_CASES=(
     "a recalled reply can be edited|Up BSpace 5|105|200"
 )
 
-# edit_case_keys <keys>: sends the keys one by one.
+# edit_case_keys <keys>: sends the keys one by one. Home and End go as an
+# xterm sends them (ESC [ H, ESC [ F): tmux would send ESC [ 1 ~ and ESC [ 4 ~,
+# which Wine's console does not read as Home and End.
 edit_case_keys() {
     local key
     for key in $1; do
-        if [[ $key == Wait:* ]]; then
-            wait_for "${key#Wait:}"
-        else
-            tt_keys "$key"
-        fi
+        case $key in
+        Wait:*) wait_for "${key#Wait:}" ;;
+        Home) tt_type $'\e[H' ;;
+        End) tt_type $'\e[F' ;;
+        *) tt_keys "$key" ;;
+        esac
     done
 }
