@@ -1,20 +1,27 @@
 #include <optional>
 
-#include "streamed_console.h"
 #include "run_calculator.h"
+#include "streamed_console.h"
 #include "whole_number.h"
 
 namespace calc {
 
 namespace streamed = console::streamed;
 
-std::optional<std::int32_t> ReadWholeNumber() {
+Reply ReadWholeNumber() {
     bool endOfInput = false;
     for (;;) {
         const Reply reply = ParseWholeNumber(streamed::PendingInput(), endOfInput);
         streamed::ConsumeInput(reply.Consumed);
-        if (reply.Status == ReplyStatus::Number) return reply.Value;
-        if (reply.Status == ReplyStatus::NotANumber) return std::nullopt;
+        if (reply.Status != ReplyStatus::NeedMore) return reply;
+        if (!streamed::FetchInput()) endOfInput = true;
+    }
+}
+
+bool RepliesHaveEnded() {
+    bool endOfInput = false;
+    for (;;) {
+        if (const auto ended = RepliesEnded(streamed::PendingInput(), endOfInput)) return *ended;
         if (!streamed::FetchInput()) endOfInput = true;
     }
 }

@@ -12,11 +12,14 @@ namespace streamed = console::streamed;
 namespace {
 
 // Asks until the reply is a whole number; a wrong reply gets a hint and the
-// same prompt again.
+// same prompt again. Where no reply comes (the input ended, or an ESC came
+// instead) the program ends: no rating is shown for values never given.
 std::int32_t Ask(std::uint8_t color, const char* prompt) {
     for (;;) {
         streamed::WritePrompt(color, prompt);
-        if (const auto value = ReadWholeNumber()) return *value;
+        const Reply reply = ReadWholeNumber();
+        if (reply.Status == ReplyStatus::Number) return reply.Value;
+        if (reply.Status == ReplyStatus::Ended) streamed::ExitProgram(0);
         streamed::WriteColored(console::LightRed, WholeNumberHint);
     }
 }
@@ -43,8 +46,11 @@ void RunCalculator() {
         streamed::WriteColored(console::LightRed, rating ? std::to_string(*rating) : std::string(NoRatingText));
         streamed::WriteColored(console::LightGrey, AgainText);
 
+        // A script (input that is not a console) waits for no key: the next
+        // pass starts at once, unless its replies have ended.
         const int key = streamed::WaitKey();
         if (key == streamed::KeyEscape || key == streamed::EndOfInput) streamed::ExitProgram(0);
+        if (key == streamed::NoKeyFromScript && RepliesHaveEnded()) streamed::ExitProgram(0);
     }
 }
 

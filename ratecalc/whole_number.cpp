@@ -5,7 +5,7 @@
 namespace calc {
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20 && c != CtrlZ; }
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20 && c != CtrlZ && c != Escape; }
 bool InReply(char c) { return static_cast<unsigned char>(c) > 0x20; }
 
 int HexDigit(char c) {
@@ -15,16 +15,16 @@ int HexDigit(char c) {
     return -1;
 }
 
+// A value beyond 32 bits is refused rather than wrapped round to a
+// plausible wrong number.
 std::optional<std::uint32_t> Decimal(std::string_view digits) {
-    std::uint32_t value = 0;
+    std::uint64_t value = 0;
     for (const char c : digits) {
         if (c < '0' || c > '9') return std::nullopt;
-        value *= 10;  // wraps round in 32 bits
-        const auto digit = static_cast<std::uint32_t>(c - '0');
-        if (value > UINT32_MAX - digit) return std::nullopt;  // the addition carries out
-        value += digit;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > UINT32_MAX) return std::nullopt;
     }
-    return value;
+    return static_cast<std::uint32_t>(value);
 }
 
 std::optional<std::uint32_t> Hexadecimal(std::string_view digits) {
@@ -66,14 +66,26 @@ std::optional<std::size_t> LineEnd(std::string_view bytes, std::size_t from, boo
     return endOfInput ? std::optional<std::size_t>(bytes.size()) : std::nullopt;
 }
 
-}  // namespace
-
-Reply ParseWholeNumber(std::string_view bytes, bool endOfInput) {
+std::size_t BlanksBefore(std::string_view bytes) {
     std::size_t start = 0;
     while (start < bytes.size() && IsBlank(bytes[start])) ++start;
+    return start;
+}
+
+}  // namespace
+
+std::optional<bool> RepliesEnded(std::string_view bytes, bool endOfInput) {
+    const std::size_t start = BlanksBefore(bytes);
+    if (start == bytes.size()) return endOfInput ? std::optional<bool>(true) : std::nullopt;
+    return bytes[start] == Escape || bytes[start] == CtrlZ;
+}
+
+Reply ParseWholeNumber(std::string_view bytes, bool endOfInput) {
+    const std::size_t start = BlanksBefore(bytes);
     if (start == bytes.size()) {
-        return endOfInput ? Reply{ReplyStatus::Number, 0, start} : Reply{ReplyStatus::NeedMore, 0, start};
+        return {endOfInput ? ReplyStatus::Ended : ReplyStatus::NeedMore, 0, start};
     }
+    if (bytes[start] == Escape) return {ReplyStatus::Ended, 0, start};
     if (bytes[start] == CtrlZ) return {ReplyStatus::Number, 0, start};
 
     std::size_t end = start;

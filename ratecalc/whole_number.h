@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace calc {
@@ -11,6 +12,7 @@ enum class ReplyStatus {
     Number,      // Value holds the reply
     NotANumber,  // the reply is not a whole number; its line is consumed
     NeedMore,    // read more input first; Consumed bytes may be dropped
+    Ended,       // no reply comes: the input ended, or an ESC stands where it would start
 };
 
 struct Reply {
@@ -21,15 +23,22 @@ struct Reply {
 
 inline constexpr std::size_t MaxReplyBytes = 32;
 inline constexpr char CtrlZ = 0x1A;
+inline constexpr char Escape = 0x1B;
 
 // Takes one reply from bytes: blanks, control bytes and empty lines are
 // passed over; the reply is the following run of bytes above 0x20 (its first
 // 32 bytes count); the rest of its line is consumed with the line end. A
-// Ctrl+Z met before the reply gives 0 and stays unread; so does the end of
-// input. A reply is an optional sign and decimal digits, or "$" and at most
-// eight significant hexadecimal digits; decimal digits are gathered in 32
-// bits, the multiplication by ten wrapping round and a carry out of the
-// addition of a digit making the reply not a number.
+// Ctrl+Z met before the reply gives 0 and stays unread. The end of input, or
+// an ESC, met before the reply ends the replies (Ended; the ESC stays
+// unread). A reply is an optional sign and decimal digits of a value up to
+// 4294967295 (read in 32 bits: 4294967295 is -1), or "$" and at most eight
+// significant hexadecimal digits.
 Reply ParseWholeNumber(std::string_view bytes, bool endOfInput);
+
+// Whether the replies have ended before the next one would start (only
+// blanks and empty lines, then an ESC, a Ctrl+Z, which would give 0 for
+// every reply from there on, or the end of input); nothing while only blanks
+// have come and the input goes on.
+std::optional<bool> RepliesEnded(std::string_view bytes, bool endOfInput);
 
 }  // namespace calc

@@ -1,7 +1,10 @@
 #include "streamed_console.h"
 
+#include <string>
+
 #include "backend.h"
 #include "input_buffer.h"
+#include "input_echo.h"
 #include "plain_output.h"
 
 namespace console::streamed {
@@ -12,6 +15,9 @@ constexpr std::int16_t ScreenHeight = 25;
 
 ColorState g_colors;
 backend::Streams g_streams;
+bool g_lineOpen = false;        // the last text written did not end its line
+bool g_scriptReply = false;     // a prompt waits for a reply from a script
+bool g_echoAfterCr = false;     // the echo so far ended with a CR
 
 // Colour changes reach the console at once, so all later text, the echo of
 // typed replies included, shows in them.
@@ -21,6 +27,7 @@ void SetColor(std::uint8_t color) {
 }
 
 void Write(const Text& text) {
+    if (!text.Empty()) g_lineOpen = !text.EndsLine();
     if (g_streams.OutputIsConsole) {
         backend::WriteToConsole(text);
     } else {
@@ -35,8 +42,15 @@ void Write(std::uint8_t color, const Text& text) {
     SetColor(g_colors.PreviousForeground);
 }
 
+// A reply from a script ends its line, as Enter does on a console.
+void EndScriptReply() {
+    if (g_scriptReply && g_lineOpen) Write("\r\n");
+    g_scriptReply = false;
+}
+
 // The reply typed last has ended once anything else shows.
 void EndReply() {
+    EndScriptReply();
     if (g_streams.InputIsConsole) backend::EndReply();
 }
 
@@ -71,20 +85,34 @@ void WriteColored(std::uint8_t color, const Text& text) {
 }
 
 void WritePrompt(std::uint8_t color, const Text& text) {
+    EndScriptReply();
     if (g_streams.InputIsConsole) backend::StartReply();
     Write(color, text);
+    g_scriptReply = !g_streams.InputIsConsole;
 }
 
 std::string_view PendingInput() { return input::Pending(); }
 bool FetchInput() { return input::Fetch(g_streams.InputIsConsole); }
-void ConsumeInput(std::size_t count) { input::Consume(count); }
+// What a script's replies take is shown as if typed.
+void ConsumeInput(std::size_t count) {
+    if (!g_streams.InputIsConsole) {
+        const std::string echo = EchoOfInput(input::Pending().substr(0, count), g_echoAfterCr);
+        if (!echo.empty()) Write(Text().AddAsIs(echo));
+    }
+    input::Consume(count);
+}
 
 int WaitKey() {
-    if (!g_streams.InputIsConsole) return input::NextByteAsKey();
     EndReply();
+    if (!g_streams.InputIsConsole) return NoKeyFromScript;
     return backend::ReadKeyPress(backend::KeyFilter::AnyKey);
 }
 
-void ExitProgram(int code) { backend::Exit(code); }
+// Plain output ends with a line end.
+void ExitProgram(int code) {
+    EndScriptReply();
+    if (!g_streams.OutputIsConsole) plain::StartNewLine();
+    backend::Exit(code);
+}
 
 }  // namespace console::streamed

@@ -1,5 +1,8 @@
-// ratecalc through pipes: replies in, the dialogue out as plain text.
+// ratecalc through pipes: a script of replies in, the dialogue out as plain
+// text, each reply echoed after its prompt as a terminal would show it.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "process.h"
 
@@ -18,77 +21,108 @@ const std::string Rule = std::string(48, '-') + "\r\n";
 const char* const Prompts[] = {"Атака: ", "Защита: ", "Уpон мин: ", "Уpон мах: ", "Жизнь: ",
                                "Коэффициент (умноженный на 100): "};
 const std::string Hint = "Введите целое число!\r\n";
+const std::string Start = Cp866("Брантиль v2.0 2B\r\n") + Rule;
 
-// One pass as plain output shows it; hints[i] wrong replies before prompt i.
-std::string Pass(const std::string& result, const int (&hints)[6] = {0, 0, 0, 0, 0, 0}) {
-    std::string text = Cp866("Брантиль v2.0 2B\r\n") + Rule;
-    for (int i = 0; i < 6; ++i) {
-        for (int h = 0; h < hints[i]; ++h) text += Cp866(Prompts[i]) + Cp866(Hint);
-        text += Cp866(Prompts[i]);
+// The prompts from the first, each with the echo of its reply and a line
+// end; a reply that is not a whole number is followed by the hint and the
+// same prompt again (bad[i] such replies before the good one, echoed first).
+std::string Prompted(const std::vector<std::string>& echoes, const std::vector<std::vector<std::string>>& bad = {}) {
+    std::string text;
+    for (std::size_t i = 0; i < echoes.size(); ++i) {
+        if (i < bad.size()) {
+            for (const std::string& wrong : bad[i]) text += Cp866(Prompts[i]) + wrong + "\r\n" + Cp866(Hint);
+        }
+        text += Cp866(Prompts[i]) + echoes[i] + "\r\n";
     }
-    return text + Rule + Cp866("Брантиль = ") + Cp866(result) +
+    return text;
+}
+
+// One whole pass as plain output shows it, without the line end after it.
+std::string Pass(const std::vector<std::string>& echoes, const std::string& rating,
+                 const std::vector<std::vector<std::string>>& bad = {}) {
+    return Start + Prompted(echoes, bad) + Rule + Cp866("Брантиль = ") + Cp866(rating) +
            Cp866("\r\nНажмите ESC для выхода или любую другую клавишу для повтора");
 }
 
-// Passes one after another: every new pass starts on a new line.
+// Passes one after another, each new one on a new line; the output ends
+// with a line end.
 std::string Passes(std::initializer_list<std::string> passes) {
     std::string shown;
-    for (const std::string& pass : passes) {
-        if (!shown.empty()) shown += Shown("\r\n");
-        shown += Shown(pass);
-    }
+    for (const std::string& pass : passes) shown += Shown(pass + "\r\n");
     return shown;
 }
+
+const std::vector<std::string> MossToad = {"10", "10", "1", "3", "10", "100"};
 
 }  // namespace
 
 TEST(RatecalcPipe, ShowsTheRatingAndEndsWithTheInput) {
     const RunResult result = RunCalculator("10\n10\n1\n3\n10\n100\n");
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Stdout, Shown(Pass("98")));
+    EXPECT_EQ(result.Stdout, Passes({Pass(MossToad, "98")}));
 }
 
 TEST(RatecalcPipe, ReadsRepliesAsTheConsoleWouldGiveThem) {
     struct Case {
         std::string Replies;
+        std::vector<std::string> Echoes;
         std::string Rating;
     };
     const Case cases[] = {
-        {"0\n0\n3\n3\n3\n100\n", "47"},                 // 46.5 rounds away from zero
-        {"$a\r\n10\r\n1\r\n3\r\n10\r\n100\r\n", "98"},  // "$" hexadecimal, CR LF line ends
-        {"10 20\n\n\n   10\n1\n3 x y\n10\n100\n", "98"}, // the rest of a line goes; empty lines wait
-        {"10\n797\n1\n3\n10\n100\n", "Рейтинг не вычисляется для этих значений"},
-        {"10\n10\n1\n3\n", "0"},                         // the input ends: 0 for the rest
-        {"10\n10\n\x1a" "1\n3\n10\n100\n", "0"},         // Ctrl+Z: 0 from there on
+        {"0\n0\n3\n3\n3\n100\n", {"0", "0", "3", "3", "3", "100"}, "47"},  // 46.5 rounds away from zero
+        // "$" hexadecimal, CR LF line ends
+        {"$a\r\n10\r\n1\r\n3\r\n10\r\n100\r\n", {"$a", "10", "1", "3", "10", "100"}, "98"},
+        // the rest of a line goes; empty lines are passed over
+        {"10 20\n\n\n   10\n1\n3 x y\n10\n100\n", {"10 20", "\r\n\r\n   10", "1", "3 x y", "10", "100"}, "98"},
+        {"10\n797\n1\n3\n10\n100\n", {"10", "797", "1", "3", "10", "100"}, "Рейтинг не вычисляется для этих значений"},
+        // Ctrl+Z: 0 from there on, and no further pass
+        {"10\n10\n\x1a" "1\n3\n10\n100\n", {"10", "10", "", "", "", ""}, "0"},
+        // 4294967295 and 2147483648 read as -1 and -2147483648 (the ratings of
+        // those values)
+        {"10\n4294967295\n1\n3\n10\n100\n", {"10", "4294967295", "1", "3", "10", "100"}, "84"},
+        {"10\n-1\n1\n3\n10\n100\n", {"10", "-1", "1", "3", "10", "100"}, "84"},
+        {"10\n2147483648\n1\n3\n10\n100\n", {"10", "2147483648", "1", "3", "10", "100"}, "72"},
+        {"10\n-2147483648\n1\n3\n10\n100\n", {"10", "-2147483648", "1", "3", "10", "100"}, "72"},
     };
     for (const Case& c : cases) {
         const RunResult result = RunCalculator(c.Replies);
         EXPECT_EQ(result.ExitCode, 0) << c.Replies;
-        const bool stopsOnCtrlZ = c.Replies.find('\x1a') != std::string::npos;
-        // After a Ctrl+Z the key wait takes it as a key and a new pass starts.
-        if (stopsOnCtrlZ) {
-            EXPECT_EQ(result.Stdout.rfind(Shown(Pass(c.Rating)), 0), 0u) << c.Replies;
-        } else {
-            EXPECT_EQ(result.Stdout, Shown(Pass(c.Rating))) << c.Replies;
-        }
+        EXPECT_EQ(result.Stdout, Passes({Pass(c.Echoes, c.Rating)})) << c.Replies;
     }
 }
 
 TEST(RatecalcPipe, AsksAgainAfterAReplyThatIsNotAWholeNumber) {
-    const RunResult result = RunCalculator("abc\n10\n1.5\n$\n4294967296\n10\n1\n3\n10\n100\n");
+    // Beyond 32 bits a decimal reply is refused, not wrapped round.
+    const RunResult result =
+        RunCalculator("abc\n10\n1.5\n$\n4294967296\n99999999999\n10\n1\n3\n10\n100\n");
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Stdout, Shown(Pass("98", {1, 3, 0, 0, 0, 0})));
+    EXPECT_EQ(result.Stdout,
+              Passes({Pass(MossToad, "98", {{"abc"}, {"1.5", "$", "4294967296", "99999999999"}})}));
 }
 
-TEST(RatecalcPipe, AnyKeyButEscStartsAnotherPass) {
-    const std::string pass = "10\n10\n1\n3\n10\n100\n";
-    RunResult result = RunCalculator(pass + "x" + "0\n0\n3\n3\n3\n100\n" + "\x1b" + pass);
+TEST(RatecalcPipe, RatesOneCreatureAfterAnotherWithoutFillers) {
+    // A line end between creatures is an empty line, passed over.
+    const RunResult result = RunCalculator("10\n10\n1\n3\n10\n100\n0\n0\n3\n3\n3\n100\n\n10\n10\n1\n3\n10\n100\n");
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Stdout, Passes({Pass("98"), Pass("47")}));  // ESC ended it: no third pass
+    EXPECT_EQ(result.Stdout, Passes({Pass(MossToad, "98"), Pass({"0", "0", "3", "3", "3", "100"}, "47"),
+                                     Pass({"\r\n10", "10", "1", "3", "10", "100"}, "98")}));
+}
+
+TEST(RatecalcPipe, AnEscWhereTheNextPassWouldStartEndsIt) {
+    const std::string pass = "10\n10\n1\n3\n10\n100\n";
+    const RunResult result = RunCalculator(pass + "\x1b" + pass);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Stdout, Passes({Pass(MossToad, "98")}));
+}
+
+TEST(RatecalcPipe, TheEndOfInputInTheMiddleOfAPassEndsItWithoutARating) {
+    const RunResult result = RunCalculator("10\n10\n1\n3\n");
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Stdout, Shown(Start + Prompted({"10", "10", "1", "3"}) + Cp866(Prompts[4]) + "\r\n"));
 }
 
 TEST(RatecalcPipe, EndsAtOnceWhenThereIsNoInput) {
     const RunResult result = RunCalculator("");
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Stdout, Shown(Pass("0")));
+    EXPECT_EQ(result.Stdout, Shown(Start + Cp866(Prompts[0]) + "\r\n"));
 }

@@ -31,7 +31,8 @@ bool ShortDecimal(std::string_view reply) {
 
 void CheckValue(std::string_view bytes, const calc::Reply& reply) {
     std::size_t start = 0;
-    while (start < bytes.size() && static_cast<unsigned char>(bytes[start]) <= 0x20 && bytes[start] != calc::CtrlZ) {
+    while (start < bytes.size() && static_cast<unsigned char>(bytes[start]) <= 0x20 && bytes[start] != calc::CtrlZ &&
+           bytes[start] != calc::Escape) {
         ++start;
     }
     std::size_t end = start;

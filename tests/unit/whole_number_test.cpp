@@ -40,10 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{Zeros32 + "5\n", ReplyStatus::Number, 0, 34}, Case{"4294967295\n", ReplyStatus::Number, -1, 11},
         Case{"2147483648\n", ReplyStatus::Number, INT32_MIN, 11},
         Case{"-2147483648\n", ReplyStatus::Number, INT32_MIN, 12},
-        Case{"99999999999\n", ReplyStatus::Number, 1215752191, 12},  // wraps: no carry out of an addition
+        Case{"99999999999\n", ReplyStatus::NotANumber, 0, 12},  // beyond 32 bits: refused, not wrapped
+        Case{"42949672950\n", ReplyStatus::NotANumber, 0, 12},
         Case{"\x1a" "5\n", ReplyStatus::Number, 0, 0}, Case{"  \x1a", ReplyStatus::Number, 0, 2},
         Case{"7\x1a" "5\n", ReplyStatus::Number, 7, 1},            // Ctrl+Z stops the discarding too
-        Case{"", ReplyStatus::Number, 0, 0}, Case{"8", ReplyStatus::Number, 8, 1},
+        Case{"8", ReplyStatus::Number, 8, 1},
+        // no reply: the end of input, or an ESC where the reply would start
+        Case{"", ReplyStatus::Ended, 0, 0}, Case{" \n \n", ReplyStatus::Ended, 0, 4},
+        Case{"\x1b" "10\n", ReplyStatus::Ended, 0, 0}, Case{"\n \x1b", ReplyStatus::Ended, 0, 2},
         // not a whole number: the line goes with it
         Case{"abc\n1\n", ReplyStatus::NotANumber, 0, 4}, Case{"1.5\n", ReplyStatus::NotANumber, 0, 4},
         Case{"-\n", ReplyStatus::NotANumber, 0, 2}, Case{"$\n", ReplyStatus::NotANumber, 0, 2},
@@ -59,4 +63,14 @@ TEST(ParseWholeNumber, WaitsForTheWholeLine) {
     const calc::Reply blanks = ParseWholeNumber("\n \n", false);
     EXPECT_EQ(blanks.Status, ReplyStatus::NeedMore);
     EXPECT_EQ(blanks.Consumed, 3u);
+}
+
+TEST(RepliesEnded, TellsWhetherAnotherReplyFollows) {
+    EXPECT_EQ(calc::RepliesEnded("", true), true);
+    EXPECT_EQ(calc::RepliesEnded("\r\n \n", true), true);
+    EXPECT_EQ(calc::RepliesEnded("\n\x1b" "10\n", false), true);
+    EXPECT_EQ(calc::RepliesEnded("\x1a", false), true);  // Ctrl+Z would give 0 for every reply
+    EXPECT_EQ(calc::RepliesEnded("\n10", false), false);
+    EXPECT_EQ(calc::RepliesEnded("x", true), false);
+    EXPECT_EQ(calc::RepliesEnded("\n \n", false), std::nullopt);  // more may come
 }

@@ -19,6 +19,9 @@ namespace console::streamed {
 inline constexpr int KeyEscape = 27;
 // WaitKey's answer when the input has ended.
 inline constexpr int EndOfInput = -1;
+// WaitKey's answer where the input is not a console (a script): no key is
+// waited for and nothing is taken.
+inline constexpr int NoKeyFromScript = -2;
 
 // Takes the console (on Windows a console window of the program's own), sets
 // white on black and an 80x25 screen. The first call of the program.
@@ -39,7 +42,9 @@ void WriteText(const Text& text);
 void WritePrompt(std::uint8_t color, const Text& text);
 
 // Line input. The bytes read so far and not yet consumed stay here, so input
-// typed ahead is kept for the next reply.
+// typed ahead is kept for the next reply. What a script (input that is not a
+// console) gives is shown as consumed, as a terminal shows typing, and the
+// reply's line is ended before anything else is written.
 std::string_view PendingInput();
 // Reads more input, blocking: from a console one line as the user typed it,
 // with echo and editing (characters, Left/Right, Home/End, Delete,
@@ -49,10 +54,12 @@ bool FetchInput();
 void ConsumeInput(std::size_t count);
 
 // Blocks until one key press and returns its character byte (0 for a key
-// without one), or EndOfInput when the input has ended.
+// without one), or EndOfInput when the input has ended; NoKeyFromScript at
+// once where the input is not a console.
 int WaitKey();
 
-// Gives the console back as it was found and ends the process with code.
+// Gives the console back as it was found and ends the process with code;
+// plain output ends with a line end.
 [[noreturn]] void ExitProgram(int code);
 
 }  // namespace console::streamed
