@@ -91,7 +91,7 @@ void WriteToConsole(const Text& text) { terminal::WriteAll(STDOUT_FILENO, posix:
 
 // The whole terminal is cleared in its own colours, so nothing of what was
 // there shows beside the area.
-void SetScreenSize(std::int16_t, std::int16_t) { terminal::WriteAll(STDOUT_FILENO, "\x1b[0m\x1b[2J"); }
+void SetScreenSize(std::int16_t, std::int16_t) { terminal::WriteAll(STDOUT_FILENO, std::string(SgrReset) + "\x1b[2J"); }
 
 // Each row that changed, each run of cells in its attribute; then the
 // terminal's own colours and the cursor where the area has it.
@@ -110,7 +110,7 @@ void ShowChangedRows(TextArea& area) {
             x = end;
         }
     }
-    out += "\x1b[0m" + CursorTo(area.CursorX, area.CursorY);
+    out += SgrReset + CursorTo(area.CursorX, area.CursorY);
     terminal::WriteAll(STDOUT_FILENO, out);
 }
 

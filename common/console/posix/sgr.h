@@ -1,4 +1,5 @@
-// Palette codes of the text-mode console as terminal colours (SGR).
+// Palette codes of the text-mode console as terminal colours (SGR): every
+// colour sent to a terminal is made here.
 #pragma once
 
 #include <cstdint>
@@ -12,5 +13,7 @@ int SgrForeground(std::uint8_t color);
 int SgrBackground(std::uint8_t color);
 // The control sequence that sets both colours of attribute.
 std::string SgrForAttribute(std::uint8_t attribute);
+// The terminal's own colours again.
+inline constexpr char SgrReset[] = "\x1b[0m";
 
 }  // namespace console

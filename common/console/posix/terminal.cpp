@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "key_decoder.h"
+#include "sgr.h"
 
 namespace console::terminal {
 namespace {
@@ -29,16 +31,17 @@ std::string g_keyBytes;  // read from the terminal and not yet taken as a key
 char g_colours[32];  // the colour sequence last sent
 volatile std::sig_atomic_t g_colourBytes = 0;
 
-constexpr char ResetColours[] = "\x1b[0m";
-constexpr char ResetColoursNewLine[] = "\x1b[0m\r\n";
+// Written from signal handlers, so made once at start.
+char g_reset[16];
+std::size_t g_resetBytes = 0;
+std::size_t g_resetNewLineBytes = 0;
 
 // Async-signal-safe: only tcsetattr and write.
 void Restore() {
     if (g_modeSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
     if (g_outputTty) {
-        const char* text = g_lineAfterExit ? ResetColoursNewLine : ResetColours;
-        const std::size_t size = g_lineAfterExit ? sizeof ResetColoursNewLine - 1 : sizeof ResetColours - 1;
-        [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, text, size);
+        [[maybe_unused]] const ssize_t written =
+            write(STDOUT_FILENO, g_reset, g_lineAfterExit ? g_resetNewLineBytes : g_resetBytes);
     }
 }
 
@@ -98,6 +101,10 @@ bool ReadByte(char& byte) {
 }  // namespace
 
 void Take(bool lineAfterExit) {
+    const std::string reset = std::string(SgrReset) + "\r\n";
+    std::memcpy(g_reset, reset.data(), std::min(reset.size(), sizeof g_reset));
+    g_resetNewLineBytes = std::min(reset.size(), sizeof g_reset);
+    g_resetBytes = std::min(sizeof SgrReset - 1, g_resetNewLineBytes);
     g_inputTty = isatty(STDIN_FILENO) == 1;
     g_outputTty = isatty(STDOUT_FILENO) == 1;
     g_lineAfterExit = lineAfterExit;
