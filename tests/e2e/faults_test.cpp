@@ -12,6 +12,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -364,6 +366,64 @@ TEST_F(Faults, GrowingTableIsRatedUpToWhereItWasRead) {
     std::cout << rated << " of " << rows.Lines.size() << " rows were there to read\n";
 }
 
+namespace {
+
+// True when bytes can be what a read of the table at offset `at` gave while
+// another program cut the table back and wrote it again: the table's own
+// bytes, some perhaps read as NUL (a part not yet written back).
+bool ReadFrom(std::string_view table, std::size_t at, std::string_view bytes) {
+    if (at > table.size() || bytes.size() > table.size() - at) return false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != table[at + i] && bytes[i] != '\0') return false;
+    }
+    return true;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// What a program can promise for a table changed while it is read: it read
+// some start of the table (perhaps ending inside a row, perhaps with NUL
+// bytes), so every line of its output is a line of that table in order, each
+// one after the header rated (TAB, digits, CR LF), and only the line that
+// ended the run is left without a line end. Empty when output is such a
+// rated copy; otherwise what is wrong with it. A whole row, read as it is
+// in the table, must have the table's rating (TAB, digits, CR LF).
+std::string WhyNotARatedCopyOfWhatWasRead(std::string_view table, std::string_view rating, std::string_view output) {
+    std::size_t at = 0;  // where the table's next line starts
+    for (std::size_t line = 1; !output.empty(); ++line) {
+        const std::string where = "line " + std::to_string(line) + " of the output";
+        const std::size_t end = output.find("\r\n");
+        if (end == std::string_view::npos) {
+            return ReadFrom(table, at, output) ? "" : where + " (the last) is not a line of the table";
+        }
+        std::string_view row = output.substr(0, end + 2);
+        output.remove_prefix(end + 2);
+        std::string_view rated = "\r\n";
+        if (line > 1) {
+            const std::size_t tab = row.rfind('\t');
+            if (tab == std::string_view::npos || !AllDigits(row.substr(tab + 1, end - tab - 1))) {
+                return where + " does not end in TAB, digits, CR LF";
+            }
+            rated = row.substr(tab);
+        }
+        row = row.substr(0, row.size() - rated.size());
+        if (!ReadFrom(table, at, row)) return where + " is not a line of the table";
+        const bool whole = table.substr(at, row.size()) == row && table.substr(at + row.size()).starts_with('\r');
+        if (line > 1 && whole && rated != rating) return where + " is a whole row with a wrong rating";
+        at += row.size();
+        if (at < table.size() && table[at] == '\r') {
+            at += 2;
+        } else if (!output.empty()) {
+            return where + " is a row cut off where the table ended, yet more follows";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
 TEST_F(Faults, ShrinkingTableIsRatedUpToWhereItWasRead) {
     const Rows rows = Numbered(300, Sprite, SpriteRating);
     UseTable(rows.Table());
@@ -371,7 +431,9 @@ TEST_F(Faults, ShrinkingTableIsRatedUpToWhereItWasRead) {
     const std::size_t row = rows.Lines[0].size() + 2;  // rows 0-9 are as long as each other
     const std::string whole = rows.Table();
     // Cuts the table back, within one of its first ten rows, then writes the
-    // rest back; over and over.
+    // rest back; over and over. What the program reads is then a matter of
+    // timing: it may end anywhere, even inside a number, and hold bytes not
+    // yet written back. The test asks only what holds for any such read.
     const TableWriter writer([&](const std::atomic<bool>& stop) {
         const int fd = open(Table().c_str(), O_WRONLY);
         for (std::size_t cut = 0; !stop; cut = (cut + 7) % 10) {
@@ -384,10 +446,11 @@ TEST_F(Faults, ShrinkingTableIsRatedUpToWhereItWasRead) {
     });
     for (int run = 0; run < 5; ++run) {
         const RunResult result = Rate();
-        EXPECT_EQ(result.Signal, 0);
-        EXPECT_EQ(result.ExitCode, 0);
-        const long rated = rows.RatedRowsIn(Output());
-        EXPECT_GE(rated, 0) << "run " << run << ": the output is not whole rated rows";
-        std::cout << "run " << run << ": " << rated << " rows rated\n";
+        const std::string what = "run " + std::to_string(run);
+        EXPECT_EQ(result.Signal, 0) << what << ": ended by a signal (a hang is killed)";
+        EXPECT_TRUE(result.ExitCode == 0 || result.ExitCode == Failed) << what << ": exit code " << result.ExitCode;
+        const std::string output = Output();
+        EXPECT_EQ(WhyNotARatedCopyOfWhatWasRead(whole, rows.Rating, output), "") << what << ", output:\n" << output;
+        std::cout << what << ": " << std::count(output.begin(), output.end(), '\n') << " lines written\n";
     }
 }
