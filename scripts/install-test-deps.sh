@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and testing needs on a fresh Debian machine (as root).
 set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/stage-lib.sh
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends \
-  cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev \
+  cmake make g++ clang libclang-rt-dev libgtest-dev libbenchmark-dev \
   tmux locales python3 \
   g++-mingw-w64-x86-64-posix wine wine64 \
   dpkg-dev file lintian man-db
 # A locale with a decimal comma, for the tests of the locale's separator.
-localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || true
+localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 ||
+  missing "localedef could not make ru_RU.UTF-8: the decimal-comma tests cannot run"

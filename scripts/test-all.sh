@@ -4,9 +4,12 @@
 # and removed again: run as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/stage-lib.sh
 for stage in scripts/test-native.sh scripts/test-sanitizers.sh scripts/test-fuzz.sh scripts/test-windows.sh scripts/test-package.sh; do
   if [ -f "$stage" ]; then
     echo "=== $stage"
     bash "$stage"
+  else
+    missing "stage script $stage not found"
   fi
 done

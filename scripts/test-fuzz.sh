@@ -6,11 +6,13 @@
 # Findings are left in build-fuzz/findings/; the run fails on the first one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/stage-lib.sh
 seconds="${FUZZ_SECONDS:-15}"
 jobs="${RATING_JOBS:-2}"
 targets=(field_value row_parser table_reader whole_number key_decoder)
 
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRATING_FUZZ=ON \
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  "${test_build_options[@]}" -DRATING_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 cmake --build build-fuzz -j"$jobs" --target "${targets[@]/%/_fuzz}"
 

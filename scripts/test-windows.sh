@@ -5,6 +5,7 @@
 # end if any part failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+. scripts/stage-lib.sh
 root="$PWD"
 jobs="${RATING_JOBS:-2}"
 started=$(date +%s)
@@ -30,12 +31,13 @@ run() {
   echo "--- $(( $(date +%s) - begun )) s"
 }
 
-run cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+run cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+  "${test_build_options[@]}"
 run cmake --build build-win -j"$jobs"
-run ctest --test-dir build-win --output-on-failure -j"$jobs"
+run run_ctest build-win -j"$jobs"
 
 # The end-to-end runner is a native program; it starts the .exe files.
-run cmake -S . -B build-wine-e2e -DCMAKE_BUILD_TYPE=Release
+run cmake -S . -B build-wine-e2e -DCMAKE_BUILD_TYPE=Release "${test_build_options[@]}"
 run cmake --build build-wine-e2e -j"$jobs" --target e2e_tests
 run env RATING_RUNNER=wine RATING_BIN_DIR="$root/build-win/bin" RATING_EXE_SUFFIX=.exe RATING_PLATFORM=win \
   build-wine-e2e/bin/e2e_tests --gtest_brief=1
@@ -48,9 +50,13 @@ package() {
 }
 run package
 
-for test in tests/tmux/wine_*.sh; do
-  [[ "$test" == *_lib.sh ]] || run bash "$test" "$root/build-win/bin"
-done
+if command -v tmux > /dev/null; then
+  for test in tests/tmux/wine_*.sh; do
+    [[ "$test" == *_lib.sh ]] || run bash "$test" "$root/build-win/bin"
+  done
+else
+  (missing "tmux not found: the Wine console tests cannot run") || failed+=("the Wine console tests: no tmux")
+fi
 
 echo "Windows stage: $(( $(date +%s) - started )) s"
 if [ ${#failed[@]} -gt 0 ]; then

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ci_skip.h"
 #include "process.h"
 #include "rating.h"
 #include "row_parser.h"
@@ -268,6 +269,8 @@ TEST(TableProperty, RandomTablesWithAPointAreRatedRowByRow) { RateRandomTables("
 
 TEST(TableProperty, RandomTablesWithTheLocalesCommaAreRatedRowByRow) {
     const std::optional<std::string> locale = CommaLocale();
-    if (!locale) GTEST_SKIP() << "no installed locale with a decimal comma";
+    if (!locale) {
+        SKIP_OR_FAIL_IN_CI("no installed locale with a decimal comma (ru_RU.UTF-8: localedef -i ru_RU -f UTF-8 ru_RU.UTF-8)");
+    }
     RateRandomTables(*locale, ',', 1001);
 }

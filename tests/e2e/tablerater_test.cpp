@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ci_skip.h"
 #include "process.h"
 
 using namespace testsupport;
@@ -196,7 +197,9 @@ TEST_F(Tablerater, ReadsTheDecimalSeparatorOfTheUsersLocale) {
     const std::string locales = dir.File("locales");
     const int made = std::system(
         ("mkdir -p " + locales + " && localedef -i ru_RU -f UTF-8 " + locales + "/ru_RU.UTF-8 2>/dev/null").c_str());
-    if (made != 0 && !FileExists(locales + "/ru_RU.UTF-8")) GTEST_SKIP() << "localedef cannot make ru_RU";
+    if (made != 0 && !FileExists(locales + "/ru_RU.UTF-8")) {
+        SKIP_OR_FAIL_IN_CI("localedef cannot make ru_RU.UTF-8");
+    }
     Table(Header + "\r\nElf\t10,0\t10\t1\t3\t10\t100\r\nOrc\t10.0\t10\t1\t3\t10\t100\r\n");
     RunOptions options;
     options.Env = {{"LOCPATH", locales}, {"LC_ALL", "ru_RU.UTF-8"}};

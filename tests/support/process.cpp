@@ -154,6 +154,8 @@ std::vector<std::string> ProgramCommand(const std::string& name) {
 
 bool TestingWindowsBuild() { return EnvOr("RATING_PLATFORM", "") == "win"; }
 
+bool InCi() { return EnvOr("CI", "") == "true"; }
+
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "rating-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");

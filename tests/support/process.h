@@ -36,6 +36,9 @@ std::vector<std::string> ProgramCommand(const std::string& name);
 // True when the programs under test are the Windows build (RATING_PLATFORM=win).
 bool TestingWindowsBuild();
 
+// True in CI (CI=true in the environment), where no test may be skipped.
+bool InCi();
+
 // A fresh folder below the system's temp folder, removed with its contents
 // when the object goes.
 struct TempDir {

@@ -1,0 +1,34 @@
+# Shared by the test stages (sourced, not run).
+#
+# CI=true (set by CI systems; .ci/run sets it) makes every missing test
+# dependency a failure: in CI nothing is skipped quietly.
+
+in_ci() { [ "${CI:-}" = true ]; }
+
+# missing <what>: a test dependency is not there. In CI this fails the stage
+# with a clear line; elsewhere the line is a warning and the caller skips.
+missing() {
+  if in_ci; then
+    echo "FAILED (CI=true): $*" >&2
+    exit 1
+  fi
+  echo "WARNING: $* (skipped)" >&2
+}
+
+# The options every test build configures itself with, whatever the build
+# folder held before (the README's run command turns the tests off): tests
+# on, and warnings as errors in CI.
+test_build_options=(-DRATING_TESTS=ON)
+if in_ci; then
+  test_build_options+=(-DRATING_WARNINGS_AS_ERRORS=ON)
+else
+  test_build_options+=(-DRATING_WARNINGS_AS_ERRORS=OFF)
+fi
+
+# run_ctest <build folder> [ctest options]: every registered test; a build
+# that registered none fails.
+run_ctest() {
+  local dir=$1
+  shift
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error "$@"
+}
