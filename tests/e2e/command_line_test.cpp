@@ -12,19 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "cp866.h"
 #include "process.h"
+#include "tablerater_fixture.h"
+#include "temp_dir.h"
+#include "test_environment.h"
+#include "test_files.h"
 #include "texts.h"
 
 using namespace testsupport;
+using namespace e2e;
 
 namespace {
 
-const std::string Header = "Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef";
 const std::string Imp = "Imp\t10\t10\t1\t3\t10\t100";  // rated 98
 const std::string Rated = Header + "\r\n" + Imp + "\t98\r\n";
-const std::string Success = "Всё прошло успешно!";
 constexpr int Usage = 2;
-constexpr int Failed = 255;  // 4294967295 as a shell sees it
 
 command_line::Syntax PlatformSyntax() {
     return TestingWindowsBuild() ? command_line::Syntax::Windows : command_line::Syntax::Posix;
@@ -171,7 +174,7 @@ TEST_F(CommandLine, RatesTheTableNamedWithoutKrvIni) {
         const std::string named = c.Absolute ? table : (c.Folder.empty() ? "" : c.Folder + "/") + c.Table;
         const RunResult result = Start("tablerater", {Native(named)}, options);
         EXPECT_EQ(result.ExitCode, 0) << named;
-        EXPECT_EQ(result.Stdout, Shown(Cp866(Success + "\r\n"))) << named;
+        EXPECT_EQ(result.Stdout, Line(Success)) << named;
         EXPECT_EQ(result.Stderr, "") << named;
         EXPECT_EQ(ReadFile(output), Rated) << named;
     }

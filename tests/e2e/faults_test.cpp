@@ -25,13 +25,18 @@
 #include <thread>
 #include <vector>
 
+#include "cp866.h"
 #include "process.h"
+#include "tablerater_fixture.h"
+#include "temp_dir.h"
+#include "test_environment.h"
+#include "test_files.h"
 
 using namespace testsupport;
+using namespace e2e;
 
 namespace {
 
-const std::string Header = "Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef";
 // Rated 98. The name makes every row of a table different.
 std::string Imp(std::size_t i) { return "Imp" + std::to_string(i) + "\t10\t10\t1\t3\t10\t100"; }
 constexpr char ImpRating[] = "\t98\r\n";
@@ -40,17 +45,6 @@ constexpr char ImpRating[] = "\t98\r\n";
 // lose rows, never rate a row with a shortened number.
 std::string Sprite(std::size_t i) { return "Sprite" + std::to_string(i) + "\t10\t10\t1\t3\t10\t9"; }
 constexpr char SpriteRating[] = "\t29\r\n";
-
-constexpr int Failed = 255;  // 4294967295 as a shell sees it
-
-std::string Message(const std::string& utf8) { return Shown(Cp866(utf8) + "\r\n"); }
-std::string WriteFailed(std::size_t line) {
-    return Message("Ошибка записи в выходной файл, строка " + std::to_string(line) + "!");
-}
-const std::string NoConfig = Message("Не могу найти или открыть файл krv.ini!");
-const std::string NoTable = Message("Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: creatures.txt");
-const std::string NoOutput = Message("Произошла ошибка при создании выходного файла!");
-const std::string Success = Message("Всё прошло успешно!");
 
 // A table of a header and rows, each ending in CR LF, and its rated copy.
 struct Rows {
@@ -90,28 +84,13 @@ Rows Numbered(std::size_t count, std::string (*row)(std::size_t), const char* ra
     return rows;
 }
 
-class Faults : public ::testing::Test {
-protected:
-    TempDir dir;
+using Faults = TableraterRun;
 
-    void Config(const std::string& bytes) { WriteFile(dir.File("krv.ini"), bytes); }
-    std::string Table() const { return dir.File("creatures.txt"); }
-    std::string Output() const { return ReadFile(dir.File("creatures.out")); }
-    void UseTable(const std::string& bytes) {
-        WriteFile(Table(), bytes);
-        Config("creatures.txt\r\n");
-    }
-    RunResult Rate(RunOptions options = {}) {
-        options.WorkDir = dir.Path;
-        options.StdinFromDevNull = true;  // the key wait returns at once
-        return testsupport::Run(ProgramCommand("tablerater"), options);
-    }
-};
-
+// The run failed with this message (UTF-8 text) and no other output.
 void ExpectFailure(const RunResult& result, const std::string& message, const std::string& what) {
     EXPECT_EQ(result.Signal, 0) << what << ": ended by a signal (a hang is killed)";
     EXPECT_EQ(result.ExitCode, Failed) << what;
-    EXPECT_EQ(result.Stderr, message) << what;
+    EXPECT_EQ(result.Stderr, Line(message)) << what;
     EXPECT_EQ(result.Stdout, "") << what;
 }
 
@@ -120,7 +99,7 @@ void ExpectFailure(const RunResult& result, const std::string& message, const st
 TEST_F(Faults, OutputAtItsFileSizeLimitKeepsEveryFinishedRow) {
     if (TestingWindowsBuild()) GTEST_SKIP() << "file-size limits are a POSIX matter";
     const Rows rows = Numbered(4, Imp, ImpRating);
-    UseTable(rows.Table());
+    Table(rows.Table());
     struct Case {
         long Limit;               // bytes the output may hold
         std::size_t FailingLine;  // the line whose write fails (1: the header)
@@ -225,7 +204,7 @@ TEST_F(Faults, KrvIniOrTableThatIsNoRegularFileIsRefusedWithoutWaiting) {
             options.StdinFromDevNull = true;
             options.TimeoutSeconds = 20;
             const std::string what = std::string(config ? "krv.ini as " : "the table as ") + kind.What;
-            ExpectFailure(testsupport::Run(ProgramCommand("tablerater"), options), config ? NoConfig : NoTable, what);
+            ExpectFailure(testsupport::Run(ProgramCommand("tablerater"), options), config ? NoConfig : NoTable + "creatures.txt", what);
             EXPECT_FALSE(FileExists(work.File("creatures.out"))) << what;
             if (writer >= 0) close(writer);
             writer = -1;
@@ -235,7 +214,7 @@ TEST_F(Faults, KrvIniOrTableThatIsNoRegularFileIsRefusedWithoutWaiting) {
 
 TEST_F(Faults, OutputNameTakenByAFifoIsRefused) {
     if (TestingWindowsBuild()) GTEST_SKIP() << "FIFOs are a POSIX matter";
-    UseTable(Numbered(2, Imp, ImpRating).Table());
+    Table(Numbered(2, Imp, ImpRating).Table());
     ASSERT_EQ(mkfifo(dir.File("creatures.out").c_str(), 0644), 0);
     RunOptions options;
     options.TimeoutSeconds = 20;
@@ -247,10 +226,10 @@ TEST_F(Faults, OutputNameTakenByAFifoIsRefused) {
 
 TEST_F(Faults, TableHeldExclusivelyByAnotherProgramIsNotRead) {
     if (TestingWindowsBuild()) GTEST_SKIP() << "the lock is a POSIX one; Windows has its own sharing modes";
-    UseTable(Numbered(2, Imp, ImpRating).Table());
-    const int holder = open(Table().c_str(), O_RDWR);
+    Table(Numbered(2, Imp, ImpRating).Table());
+    const int holder = open(TablePath().c_str(), O_RDWR);
     ASSERT_EQ(flock(holder, LOCK_EX), 0);
-    ExpectFailure(Rate(), NoTable, "a locked table");
+    ExpectFailure(Rate(), NoTable + "creatures.txt", "a locked table");
     close(holder);
     EXPECT_FALSE(FileExists(dir.File("creatures.out")));
 }
@@ -288,13 +267,13 @@ TEST_F(Faults, TableOfHundredsOfMegabytesIsRatedWithinItsOwnSizeOfMemory) {
     const std::string row = Cp866("Дракон") + std::string(100'000, 'N') + "\t20\t56\t20\t40\t300\t150";  // 8490
     const auto count = static_cast<std::size_t>(megabytes) * 1'000'000 / row.size();
     {
-        std::ofstream table(Table(), std::ios::binary);
+        std::ofstream table(TablePath(), std::ios::binary);
         table << Header << "\r\n";
         const std::string line = row + "\r\n";
         for (std::size_t i = 0; i < count; ++i) table.write(line.data(), static_cast<std::streamsize>(line.size()));
     }
     Config("creatures.txt\r\n");
-    const auto size = static_cast<long>(std::filesystem::file_size(Table()));
+    const auto size = static_cast<long>(std::filesystem::file_size(TablePath()));
 
     RunOptions options;
     options.TimeoutSeconds = 600;
@@ -307,7 +286,7 @@ TEST_F(Faults, TableOfHundredsOfMegabytesIsRatedWithinItsOwnSizeOfMemory) {
               << usage.ru_maxrss * 1024L << " bytes\n";
 
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Stdout, Success);
+    EXPECT_EQ(result.Stdout, Line(Success));
     EXPECT_EQ(result.Stderr, "");
     EXPECT_TRUE(FileIsRepeated(dir.File("creatures.out"), Header + "\r\n", row + "\t8490\r\n", count));
     // The table once, and no copy of it (a sanitizer's shadow memory allowed).
@@ -341,14 +320,14 @@ void Append(int fd, const std::string& line) {
 
 TEST_F(Faults, GrowingTableIsRatedUpToWhereItWasRead) {
     const Rows rows = Numbered(2000, Sprite, SpriteRating);
-    UseTable(Header + "\r\n" + rows.Lines[0] + "\r\n");
+    Table(Header + "\r\n" + rows.Lines[0] + "\r\n");
     RunResult result;
     {
         // Each row is flushed to disk as it is written, which paces the writer
         // like a program saving as it goes; it stops a few rows after the
         // rated table appears, when the table has surely been read.
         const TableWriter writer([&](const std::atomic<bool>& stop) {
-            const int fd = open(Table().c_str(), O_WRONLY | O_APPEND);
+            const int fd = open(TablePath().c_str(), O_WRONLY | O_APPEND);
             std::size_t after = 0;
             for (std::size_t i = 1; i < rows.Lines.size() && !stop && after < 20; ++i) {
                 Append(fd, rows.Lines[i] + "\r\n");
@@ -426,7 +405,7 @@ std::string WhyNotARatedCopyOfWhatWasRead(std::string_view table, std::string_vi
 
 TEST_F(Faults, ShrinkingTableIsRatedUpToWhereItWasRead) {
     const Rows rows = Numbered(300, Sprite, SpriteRating);
-    UseTable(rows.Table());
+    Table(rows.Table());
     const std::size_t header = Header.size() + 2;
     const std::size_t row = rows.Lines[0].size() + 2;  // rows 0-9 are as long as each other
     const std::string whole = rows.Table();
@@ -435,7 +414,7 @@ TEST_F(Faults, ShrinkingTableIsRatedUpToWhereItWasRead) {
     // timing: it may end anywhere, even inside a number, and hold bytes not
     // yet written back. The test asks only what holds for any such read.
     const TableWriter writer([&](const std::atomic<bool>& stop) {
-        const int fd = open(Table().c_str(), O_WRONLY);
+        const int fd = open(TablePath().c_str(), O_WRONLY);
         for (std::size_t cut = 0; !stop; cut = (cut + 7) % 10) {
             const std::size_t keep = header + cut * row + cut % 7;
             ASSERT_EQ(ftruncate(fd, static_cast<off_t>(keep)), 0);

@@ -15,9 +15,13 @@
 #include <vector>
 
 #include "ci_skip.h"
+#include "cp866.h"
 #include "process.h"
 #include "rating.h"
 #include "row_parser.h"
+#include "temp_dir.h"
+#include "test_environment.h"
+#include "test_files.h"
 
 using namespace testsupport;
 

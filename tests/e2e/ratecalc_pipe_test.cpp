@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "cp866.h"
 #include "process.h"
+#include "test_environment.h"
 
 using namespace testsupport;
 

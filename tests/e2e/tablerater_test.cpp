@@ -8,41 +8,21 @@
 #include <string>
 
 #include "ci_skip.h"
+#include "cp866.h"
 #include "process.h"
+#include "tablerater_fixture.h"
+#include "test_files.h"
 
 using namespace testsupport;
+using namespace e2e;
 
 namespace {
 
-const std::string Header = "Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef";
 const std::string Imp = "Imp\t10\t10\t1\t3\t10\t100";        // rated 98
 const std::string Golem = "Golem\t0\t0\t3\t3\t3\t100";       // rated 46 (46.5 to even)
 const std::string Wyrm = "Wyrm\t5\t56\t1\t1\t9\t100";        // rated 173
 
-const std::string NoConfig = "Не могу найти или открыть файл krv.ini!";
-const std::string NoTable = "Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: ";
-const std::string NoOutput = "Произошла ошибка при создании выходного файла!";
-const std::string Success = "Всё прошло успешно!";
-
-constexpr int Failed = 255;  // 4294967295 as a shell sees it
-
-class Tablerater : public ::testing::Test {
-protected:
-    TempDir dir;
-
-    void Config(const std::string& bytes) { WriteFile(dir.File("krv.ini"), bytes); }
-    void Table(const std::string& bytes, const std::string& name = "creatures.txt") {
-        WriteFile(dir.File(name), bytes);
-        Config(name + "\r\n");
-    }
-    RunResult Rate(RunOptions options = {}) {
-        options.WorkDir = dir.Path;
-        options.StdinFromDevNull = true;
-        return testsupport::Run(ProgramCommand("tablerater"), options);
-    }
-    std::string Output(const std::string& name = "creatures.out") { return ReadFile(dir.File(name)); }
-    static std::string Line(const std::string& text) { return Shown(Cp866(text) + "\r\n"); }
-};
+using Tablerater = TableraterRun;
 
 }  // namespace
 

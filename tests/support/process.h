@@ -28,36 +28,4 @@ struct RunOptions {
 
 RunResult Run(const std::vector<std::string>& argv, const RunOptions& options);
 
-// The command that runs one of the programs under test: the runner prefix
-// from RATING_RUNNER (for example "wine"), the folder from RATING_BIN_DIR
-// (default: the build's bin folder) and RATING_EXE_SUFFIX (".exe").
-std::vector<std::string> ProgramCommand(const std::string& name);
-
-// True when the programs under test are the Windows build (RATING_PLATFORM=win).
-bool TestingWindowsBuild();
-
-// True in CI (CI=true in the environment), where no test may be skipped.
-bool InCi();
-
-// A fresh folder below the system's temp folder, removed with its contents
-// when the object goes.
-struct TempDir {
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string Path;
-    std::string File(const std::string& name) const { return Path + "/" + name; }
-};
-
-void WriteFile(const std::string& path, const std::string& bytes);
-std::string ReadFile(const std::string& path);
-bool FileExists(const std::string& path);
-
-// CP866 text as the program shows it on plain output: UTF-8 with LF line
-// ends on POSIX, the CP866 bytes with CR LF on Windows.
-std::string Shown(const std::string& cp866);
-// UTF-8 text to CP866 bytes (for writing expectations in Russian).
-std::string Cp866(const std::string& utf8);
-
 }  // namespace testsupport

@@ -1,0 +1,14 @@
+// CP866 text, the programs' own character set, for expectations.
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+// CP866 text as the program shows it on plain output: UTF-8 with LF line
+// ends on POSIX, the CP866 bytes with CR LF on Windows.
+std::string Shown(const std::string& cp866);
+// UTF-8 text to CP866 bytes (for writing expectations in Russian).
+std::string Cp866(const std::string& utf8);
+
+}  // namespace testsupport
