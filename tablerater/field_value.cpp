@@ -50,7 +50,7 @@ long double Convert(std::string text) {
 
 }  // namespace
 
-long double FieldValue(std::string_view text, char decimalSeparator) {
+std::optional<long double> NumberIn(std::string_view text, char decimalSeparator) {
     text = text.substr(0, text.find('\0'));
     std::string field(text);
     if (const std::size_t at = field.find(decimalSeparator); at != std::string::npos) field[at] = '.';
@@ -60,12 +60,17 @@ long double FieldValue(std::string_view text, char decimalSeparator) {
     while (first < last && IsTrimmed(field[first])) ++first;
     while (last > first && IsTrimmed(field[last - 1])) --last;
     const std::string_view number = std::string_view(field).substr(first, last - first);
-    if (number.size() > MaxFieldBytes || !IsNumber(number)) return FieldErrorValue;
+    if (number.size() > MaxFieldBytes || !IsNumber(number)) return std::nullopt;
 
     // Beyond the range of long double strtold gives infinity; below it, 0
     // (or the nearest subnormal value).
     const long double value = Convert(std::string(number));
-    return std::isinf(value) ? FieldErrorValue : value;
+    if (std::isinf(value)) return std::nullopt;
+    return value;
+}
+
+long double FieldValue(std::string_view text, char decimalSeparator) {
+    return NumberIn(text, decimalSeparator).value_or(FieldErrorValue);
 }
 
 }  // namespace table

@@ -1,6 +1,7 @@
 // Reads one number field of the creature table.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace table {
@@ -18,5 +19,9 @@ inline constexpr std::size_t MaxFieldBytes = 255;
 // correctly rounded into long double; a value beyond its range is
 // unreadable, one too small for it reads as 0.
 long double FieldValue(std::string_view text, char decimalSeparator);
+
+// The same reading, with nothing for an unreadable field, so that a field
+// that really holds -777 can be told from one that cannot be read.
+std::optional<long double> NumberIn(std::string_view text, char decimalSeparator);
 
 }  // namespace table

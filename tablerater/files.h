@@ -11,8 +11,14 @@
 
 namespace files {
 
+// How a path's bytes name a file: in the system's own encoding, or (on
+// Windows, when the ANSI code page finds nothing) as UTF-8 through the
+// wide-character API.
+enum class Spelling { Native, Utf8 };
+
 struct InputFile {
     std::intptr_t Handle = -1;
+    Spelling PathSpelling = Spelling::Native;  // the spelling that opened it
 };
 
 // Which file a path names, to tell whether two paths meet in one file.
@@ -31,7 +37,9 @@ struct OutputFile {
 void PrepareProcess();
 
 // Opens a regular file for reading; nothing for a missing file, a folder, a
-// FIFO or a device, or a file another program holds exclusively.
+// FIFO or a device, or a file another program holds exclusively. On Windows
+// a path that the ANSI code page does not find is tried as UTF-8 when it is
+// valid UTF-8 with non-ASCII bytes.
 bool OpenForReading(const std::string& path, InputFile& file);
 std::uint64_t SizeOf(const InputFile& file);
 FileIdentity IdentityOf(const InputFile& file);
@@ -39,13 +47,15 @@ FileIdentity IdentityOf(const InputFile& file);
 std::int64_t ReadAll(InputFile& file, char* into, std::uint64_t size);
 void Close(InputFile& file);
 
-// Whether path names the file of identity.
-bool PathIsFile(const std::string& path, const FileIdentity& identity);
+// Whether deleting path would delete the file of identity: the name is that
+// file's own (not a symbolic link to it) and the file has no other name.
+bool DeletingLosesFile(const std::string& path, Spelling spelling, const FileIdentity& identity);
 
-// Deletes any file of that name and creates it anew. Refused (false, the
-// file left as it was) when the name is a folder or a special file, or an
-// existing file that may not be written.
-bool CreateOutput(const std::string& path, OutputFile& file);
+// Deletes any file of that name (a symbolic link itself, not what it points
+// to) and creates it anew. Refused (false, the file left as it was) when the
+// name is a folder or a special file, or an existing file that may not be
+// written.
+bool CreateOutput(const std::string& path, Spelling spelling, OutputFile& file);
 // Writes all the parts at the end of the file, in one system call where the
 // platform gathers them; false on a failed write.
 bool WriteAll(OutputFile& file, std::initializer_list<std::string_view> parts);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "line_verdict.h"
+
 namespace batch {
 
 // "Не могу найти или открыть файл krv.ini!"
@@ -40,5 +42,21 @@ inline constexpr char OutputIsTableMessage[] =
 std::string UnrateableRowMessage(std::uint64_t lineNumber);
 // "Ошибка записи в выходной файл, строка N!"
 std::string WriteFailedMessage(std::uint64_t lineNumber);
+
+// Why line N, a broken creature row, is not read, naming the field and
+// showing its text as far as it fits (control bytes as "?"):
+// "Строка N таблицы не прочитана: " and then
+//   "столбец K (Атака) пуст!"
+//   "в столбце K (Атака) не число: "abc""
+//   "в столбце K (Атака) десятичная запятая, а разделитель в настройках
+//    системы - точка: "12,5"" (the separator in quotes when not a point)
+//   "в столбце K (Атака) значение -777, зарезервированное для нечитаемых
+//    полей: "-777.0""
+//   "лишнее поле в столбце 8, после седьмого: "x"".
+// At most 255 bytes.
+std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict& verdict, char decimalSeparator);
+// "Строка N таблицы - не строка существа, а после неё есть строки существ:
+// они не обработаны!"
+std::string RowsFollowMessage(std::uint64_t lineNumber);
 
 }  // namespace batch

@@ -3,7 +3,10 @@
 namespace batch {
 
 std::string TablePathFromConfig(std::string_view config) {
-    return std::string(config.substr(0, config.find('\r')));
+    if (config.starts_with("\xEF\xBB\xBF")) config.remove_prefix(3);
+    config = config.substr(0, config.find_first_of("\r\n"));
+    const std::size_t last = config.find_last_not_of(" \t");
+    return std::string(config.substr(0, last == std::string_view::npos ? 0 : last + 1));
 }
 
 std::string OutputPathFor(std::string_view tablePath) {

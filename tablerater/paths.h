@@ -9,8 +9,9 @@ namespace batch {
 
 inline constexpr std::size_t MaxConfigBytes = 256;
 
-// Every byte before the first CR, or the whole file when it holds none.
-// Nothing is trimmed.
+// The path on the file's first line: a UTF-8 byte-order mark at the start is
+// skipped, the line ends at the first CR or LF (or with the file), and
+// blanks and TABs at its end are dropped.
 std::string TablePathFromConfig(std::string_view config);
 
 // The path with its extension replaced by ".out": after the last of ".",

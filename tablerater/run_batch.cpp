@@ -5,8 +5,10 @@
 #include <string>
 
 #include "files.h"
+#include "line_verdict.h"
 #include "messages.h"
 #include "painted_screen.h"
+#include "path_text.h"
 #include "paths.h"
 #include "rating.h"
 #include "row_parser.h"
@@ -21,6 +23,7 @@ struct LoadedTable {
     std::unique_ptr<char[]> Block;
     std::string_view Bytes;
     files::FileIdentity Identity;
+    files::Spelling PathSpelling = files::Spelling::Native;
 };
 
 std::string ReadTablePath() {
@@ -33,33 +36,45 @@ std::string ReadTablePath() {
     const std::int64_t got = files::ReadAll(config, bytes, size);
     files::Close(config);
     if (got <= 0) StopWithMessage(console::LightRed, EmptyConfigMessage);
-    return TablePathFromConfig(std::string_view(bytes, static_cast<std::size_t>(got)));
+    std::string path = TablePathFromConfig(std::string_view(bytes, static_cast<std::size_t>(got)));
+    // A file of nothing but blanks and line ends names no table either.
+    if (path.empty()) StopWithMessage(console::LightRed, EmptyConfigMessage);
+    return path;
+}
+
+[[noreturn]] void StopAtTable(const std::string& path) {
+    StopWithMessage(console::LightRed, NoTableMessage + PathAsConsoleText(path));
 }
 
 LoadedTable LoadTable(const std::string& path) {
     files::InputFile file;
-    if (!files::OpenForReading(path, file)) StopWithMessage(console::LightRed, NoTableMessage + path);
+    if (!files::OpenForReading(path, file)) StopAtTable(path);
     const std::uint64_t size = files::SizeOf(file);
     LoadedTable table;
     table.Identity = files::IdentityOf(file);
+    table.PathSpelling = file.PathSpelling;
     if (size < static_cast<std::uint64_t>(PTRDIFF_MAX)) {
         table.Block.reset(new (std::nothrow) char[static_cast<std::size_t>(size) + 1]);  // a table of 0 bytes gets a block too
     }
     if (!table.Block) StopWithMessage(console::LightRed, NoMemoryMessage);
     const std::int64_t got = files::ReadAll(file, table.Block.get(), size);
     files::Close(file);
-    if (got < 0) StopWithMessage(console::LightRed, NoTableMessage + path);
+    if (got < 0) StopAtTable(path);
     table.Bytes = std::string_view(table.Block.get(), static_cast<std::size_t>(got));
     return table;
 }
 
 files::OutputFile CreateOutput(const std::string& outputPath, const LoadedTable& table) {
     // A table already named *.out would be replaced by its own rated copy.
-    if (files::PathIsFile(outputPath, table.Identity)) {
+    // Another name of it (a symbolic link, one of its hard links) is only
+    // a name: that goes, and the table stays.
+    if (files::DeletingLosesFile(outputPath, table.PathSpelling, table.Identity)) {
         StopWithMessage(console::LightRed, OutputIsTableMessage);
     }
     files::OutputFile output;
-    if (!files::CreateOutput(outputPath, output)) StopWithMessage(console::Yellow, NoOutputMessage);
+    if (!files::CreateOutput(outputPath, table.PathSpelling, output)) {
+        StopWithMessage(console::Yellow, NoOutputMessage);
+    }
     return output;
 }
 
@@ -68,6 +83,23 @@ void Write(files::OutputFile& output, std::string_view line, std::string_view ta
     if (!files::WriteDurably(output, {line, tail})) {
         StopWithMessage(console::LightRed, WriteFailedMessage(lineNumber));
     }
+}
+
+// The run ends at a line that is not a data row. Quietly, with the line's
+// bytes and no line end, when nothing is lost by it; with a message, and
+// nothing of the line, when it is a creature row that cannot be read or
+// creature rows follow it.
+[[noreturn]] void EndAt(files::OutputFile& output, const LoadedTable& table, table::TablePosition position,
+                        std::string_view line, std::uint64_t lineNumber, char decimalSeparator) {
+    const table::LineVerdict verdict = table::JudgeLine(line, decimalSeparator);
+    if (verdict.Kind == table::LineKind::BrokenRow) {
+        StopWithMessage(console::LightRed, BrokenRowMessage(lineNumber, verdict, decimalSeparator));
+    }
+    if (table::CreatureRowsFollow(table.Bytes, position, decimalSeparator)) {
+        StopWithMessage(console::LightRed, RowsFollowMessage(lineNumber));
+    }
+    Write(output, line, {}, lineNumber);
+    console::painted::ExitProgram(0);
 }
 
 }  // namespace
@@ -83,25 +115,23 @@ void RunBatch(const std::optional<std::string>& namedTable) {
 
     table::TablePosition position = table::StartOf(table.Bytes);
     std::uint64_t lineNumber = 1;
-    Write(output, table::ReadLine(table.Bytes, position), "\r\n", lineNumber);
+    const table::TableLine header = table::ReadLine(table.Bytes, position);
+    Write(output, header.Bytes, table::OutputLineEnd(header.End), lineNumber);
 
     // Every rated row goes to disk before the next is read, so an
     // interrupted run keeps every finished row.
     std::string tail;
     do {
         ++lineNumber;
-        const std::string_view line = table::ReadLine(table.Bytes, position);
-        const auto inputs = table::ParseRow(line, decimalSeparator);
-        if (!inputs) {
-            // The first line that is not a creature row ends the run quietly;
-            // its bytes stay in the output without a line end.
-            Write(output, line, {}, lineNumber);
-            console::painted::ExitProgram(0);
-        }
+        const table::TableLine line = table::ReadLine(table.Bytes, position);
+        const auto inputs = table::ParseRow(line.Bytes, decimalSeparator);
+        if (!inputs) EndAt(output, table, position, line.Bytes, lineNumber, decimalSeparator);
         const auto rating = rating::ComputeRating(*inputs, rating::RoundingRule::HalfToEven);
         if (!rating) StopWithMessage(console::LightRed, UnrateableRowMessage(lineNumber));
-        tail = '\t' + std::to_string(*rating) + "\r\n";
-        Write(output, line, tail, lineNumber);
+        // Each row keeps its own line end: LF after an LF-ended line.
+        tail = '\t' + std::to_string(*rating);
+        tail += table::OutputLineEnd(line.End);
+        Write(output, line.Bytes, tail, lineNumber);
     } while (position.TableCursor < position.TableLast);
 
     console::painted::WriteLineColored(console::Yellow, SuccessMessage);

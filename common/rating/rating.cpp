@@ -75,7 +75,7 @@ std::optional<std::int32_t> ComputeRating(const RatingInputs& in, RoundingRule r
     // The remainder comes from the 64-bit whole part of Defense; a Defense
     // beyond 64 bits has no whole part to take it from.
     const long double whole = std::trunc(in.Defense);
-    if (whole < -9223372036854775807.0L || whole >= 9223372036854775808.0L) return std::nullopt;
+    if (whole < -9223372036854775808.0L || whole >= 9223372036854775808.0L) return std::nullopt;
     const std::int64_t remainder = static_cast<std::int64_t>(whole) % DefenseStep;
     const long double average = (in.DamageMin + in.DamageMax) / DamageDivisor;
     return Rate(in, {steps, static_cast<long double>(remainder), average}, rule);

@@ -70,14 +70,14 @@ void Close(InputFile& file) {
     file.Handle = -1;
 }
 
-bool PathIsFile(const std::string& path, const FileIdentity& identity) {
+bool DeletingLosesFile(const std::string& path, Spelling, const FileIdentity& identity) {
     struct stat info {};
-    return !HasNul(path) && stat(path.c_str(), &info) == 0 &&
+    return !HasNul(path) && lstat(path.c_str(), &info) == 0 && info.st_nlink == 1 &&
            static_cast<std::uint64_t>(info.st_dev) == identity.Volume &&
            static_cast<std::uint64_t>(info.st_ino) == identity.Index;
 }
 
-bool CreateOutput(const std::string& path, OutputFile& file) {
+bool CreateOutput(const std::string& path, Spelling, OutputFile& file) {
     if (HasNul(path)) return false;
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0) {

@@ -1,6 +1,9 @@
-// tablerater over random tables with CR LF line ends: the rated table is the
-// input with every data row followed by TAB, its rating and CR LF, up to the
-// first line that is not a data row. Names are random CP866 text, numbers
+// tablerater over random tables with CR LF, LF or mixed line ends: the rated
+// table is the input with every data row followed by TAB, its rating and its
+// own line end, up to the first line that is not a data row. That line ends
+// the run quietly when nothing is lost (it is no broken creature row and no
+// creature row follows it); otherwise the run stops with a message naming it
+// and the rated table ends before it. Names are random CP866 text, numbers
 // come in every form the table allows. The expected file is put together
 // here from what each generated line is meant to be; only the rating digits
 // come from the rating formula itself, fed with values read by strtold.
@@ -48,9 +51,10 @@ struct Field {
     std::string Plain;
 };
 
-// Bytes a field may be padded with: blanks, control bytes, but no TAB or CR.
+// Bytes a field may be padded with: blanks, control bytes, but no TAB, CR or
+// LF.
 std::string Padding(Random& random) {
-    static const std::string pads = std::string(" \x01\x0B\x0C\x0E\x1F\x0A ") + '\0';
+    static const std::string pads = std::string(" \x01\x0B\x0C\x0E\x1F\x1E ") + '\0';
     std::string padding;
     for (std::size_t n = Pick(random, 3); n > 0; --n) padding += pads[Pick(random, pads.size() - 1)];
     return padding;
@@ -92,8 +96,8 @@ std::string Name(Random& random) {
         switch (Pick(random, 8)) {
             case 0: name += static_cast<char>('A' + Pick(random, 26)); break;
             case 1: name += ' '; break;
-            case 2: {  // anything but TAB and CR
-                static const char odd[] = {'\0', '\n', '\x1A', '\xFF', '\xF1', '7'};
+            case 2: {  // anything but TAB, CR and LF
+                static const char odd[] = {'\0', '\x0B', '\x1A', '\xFF', '\xF1', '7'};
                 name += odd[Pick(random, sizeof odd)];
                 break;
             }
@@ -104,14 +108,19 @@ std::string Name(Random& random) {
     return name;
 }
 
-// One line after the header: its bytes, whether it is a data row, and its
-// line end (none for the table's last line).
+// One line after the header: its bytes, whether it is a data row (or a
+// creature row with a field that cannot be read), and its line end (CR LF,
+// LF, or none for the table's last line).
 struct Line {
     std::string Bytes;
     bool Data = false;
     std::string End = "\r\n";
     std::optional<rating::RatingInputs> Values{};  // from strtold, for data rows
+    bool Broken = false;
 };
+
+// The line end the rated table gives a line: LF after LF, CR LF otherwise.
+std::string RatedEnd(const std::string& end) { return end == "\n" ? end : "\r\n"; }
 
 // withTail: TABs or blanks may follow the last field.
 Line DataRow(Random& random, char separator, bool withTail = true) {
@@ -132,14 +141,17 @@ Line DataRow(Random& random, char separator, bool withTail = true) {
     return line;
 }
 
-// A line that ends the run: each kind of line that is not a data row.
+// A line that ends the run: each kind of line that is not a data row; the
+// last three are broken creature rows.
 Line NotARow(Random& random, char separator) {
     Line line = DataRow(random, separator, false);
     line.Data = false;
     line.Values.reset();
     std::string& bytes = line.Bytes;
     const std::size_t lastTab = bytes.rfind('\t');
-    switch (Pick(random, 6)) {
+    const std::size_t kind = Pick(random, 6);
+    line.Broken = kind >= 3;
+    switch (kind) {
         case 0: bytes.clear(); break;                                  // an empty line
         case 1: bytes = Name(random) + "x"; break;                     // no TAB at all
         case 2: bytes = bytes.substr(0, lastTab); break;               // five numbers
@@ -158,20 +170,32 @@ Line NotARow(Random& random, char separator) {
 
 struct Table {
     std::string Header;
+    std::string HeaderEnd = "\r\n";
     std::vector<Line> Lines{};
 
     std::string Bytes() const {
-        std::string bytes = Header + "\r\n";
+        std::string bytes = Header + HeaderEnd;
         for (const Line& line : Lines) bytes += line.Bytes + line.End;
         return bytes;
     }
 };
 
+// The line ends of a whole table: all CR LF, all LF, or either, line by line.
+std::string (*LineEnds(Random& random))(Random&) {
+    switch (Pick(random, 3)) {
+        case 0: return [](Random&) { return std::string("\r\n"); };
+        case 1: return [](Random&) { return std::string("\n"); };
+        default: return [](Random& r) { return std::string(OneIn(r, 2) ? "\r\n" : "\n"); };
+    }
+}
+
 Table RandomTable(Random& random, char separator) {
     Table table{Name(random) + "\t" + Name(random)};
+    const auto lineEnd = LineEnds(random);
+    table.HeaderEnd = lineEnd(random);
     for (std::size_t n = Pick(random, 20); n > 0; --n) table.Lines.push_back(DataRow(random, separator));
     switch (Pick(random, 4)) {
-        case 0: break;  // the table ends with the last row's CR LF
+        case 0: break;  // the table ends with the last row's line end
         case 1:         // the last row has no line end
             if (!table.Lines.empty()) table.Lines.back().End.clear();
             break;
@@ -182,30 +206,47 @@ Table RandomTable(Random& random, char separator) {
             table.Lines.push_back(NotARow(random, separator));
             for (std::size_t n = Pick(random, 3); n > 0; --n) table.Lines.push_back(DataRow(random, separator));
     }
+    for (Line& line : table.Lines) {
+        if (!line.End.empty()) line.End = lineEnd(random);
+    }
     return table;
 }
 
 struct Expected {
     std::string Output;
     bool Success = false;
+    std::size_t FailedLine = 0;  // the line a message names (the header is 1), 0 for none
 };
 
+// Whether a creature row, rated or broken, follows line i.
+bool RowsAfter(const Table& table, std::size_t i) {
+    for (std::size_t j = i + 1; j < table.Lines.size(); ++j) {
+        if (table.Lines[j].Data || table.Lines[j].Broken) return true;
+    }
+    return false;
+}
+
 // The run goes line by line: a data row is written with TAB, its rating and
-// CR LF; the first line that is not (or the empty line past the end) is
-// written bare and ends the run; after a row, a table with at most one
-// unread byte left is done.
+// its line end; the first line that is not (or the empty line past the end)
+// is written bare and ends the run, unless it is a broken row or rows follow
+// it: then nothing of it is written and a message names it; after a row, a
+// table with at most one unread byte left is done.
 Expected Rated(const Table& table) {
-    Expected expected{table.Header + "\r\n"};
-    std::size_t left = table.Bytes().size() - expected.Output.size();
+    Expected expected{table.Header + RatedEnd(table.HeaderEnd)};
+    std::size_t left = table.Bytes().size() - table.Header.size() - table.HeaderEnd.size();
     for (std::size_t i = 0;; ++i) {
         const Line line = i < table.Lines.size() ? table.Lines[i] : Line{};
         if (!line.Data) {
-            expected.Output += line.Bytes;
+            if (line.Broken || RowsAfter(table, i)) {
+                expected.FailedLine = i + 2;
+            } else {
+                expected.Output += line.Bytes;
+            }
             return expected;
         }
         const auto value = rating::ComputeRating(*line.Values, rating::RoundingRule::HalfToEven);
         EXPECT_TRUE(value.has_value()) << line.Bytes;
-        expected.Output += line.Bytes + "\t" + std::to_string(value.value_or(0)) + "\r\n";
+        expected.Output += line.Bytes + "\t" + std::to_string(value.value_or(0)) + RatedEnd(line.End);
         left -= line.Bytes.size() + line.End.size();
         if (left <= 1) {
             expected.Success = true;
@@ -248,10 +289,16 @@ void RateRandomTables(const std::string& locale, char separator, std::uint64_t f
         const RunResult result = Run(ProgramCommand("tablerater"), options);
 
         SCOPED_TRACE("seed " + std::to_string(seed));
-        EXPECT_EQ(result.ExitCode, 0);
         EXPECT_EQ(ReadFile(dir.File("creatures.out")), expected.Output);
         EXPECT_EQ(result.Stdout, expected.Success ? success : "");
-        EXPECT_EQ(result.Stderr, "");
+        if (expected.FailedLine == 0) {
+            EXPECT_EQ(result.ExitCode, 0);
+            EXPECT_EQ(result.Stderr, "");
+        } else {
+            EXPECT_EQ(result.ExitCode, 255);
+            const std::string named = Shown(Cp866("Строка " + std::to_string(expected.FailedLine) + " таблицы"));
+            EXPECT_TRUE(result.Stderr.starts_with(named)) << result.Stderr;
+        }
     }
 }
 

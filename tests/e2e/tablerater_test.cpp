@@ -47,10 +47,8 @@ TEST_F(Tablerater, EndsQuietlyAtTheFirstLineThatIsNotARow) {
         {Header + "\r\n", Header + "\r\n"},                // a header only
         {Header, Header + "\r\n"},
         {"", "\r\n"},                                       // an empty table
-        {Header + "\r\n" + Imp + "\r\nBat\t1\tx\t1\t1\t1\t1\r\n" + Wyrm + "\r\n",
-         Header + "\r\n" + Imp + "\t98\r\nBat\t1\tx\t1\t1\t1\t1"},  // a letter in a number
+        {Header + "\r\n" + Imp + "\r\nTotal: 1\r\n", Header + "\r\n" + Imp + "\t98\r\nTotal: 1"},  // a footer
         {Header + "\r\n" + Imp + "\r\n\r\n", Header + "\r\n" + Imp + "\t98\r\n"},  // a trailing empty line
-        {Header + "\n" + Imp + "\n", Header + "\n" + Imp + "\n\r\n"},               // LF-only: one header line
     };
     for (const Case& c : cases) {
         Table(c.Table);
@@ -78,7 +76,6 @@ TEST_F(Tablerater, ReportsConfigurationFailures) {
         {"", NoConfig},
         {"-", "Файл krv.ini не содержит пути к таблице!"},
         {"missing.txt\r\n; a comment", NoTable + "missing.txt"},
-        {"creatures.txt\n", NoTable + "creatures.txt\n"},   // the LF is part of the path
         {"x.txt\r\n" + std::string(250, ';'), longMessage},  // 257 bytes: too long, however short the path
     };
     WriteFile(dir.File("creatures.txt"), Header + "\r\n" + Imp + "\r\n");
@@ -186,8 +183,12 @@ TEST_F(Tablerater, ReadsTheDecimalSeparatorOfTheUsersLocale) {
     EXPECT_EQ(Rate(options).ExitCode, 0);
     EXPECT_EQ(Output(), Header + "\r\nElf\t10,0\t10\t1\t3\t10\t100\t98\r\nOrc\t10.0\t10\t1\t3\t10\t100\t98\r\n");
 
-    // With the "C" locale's point, a comma makes the line not a data row.
+    // With the "C" locale's point, a comma makes the row unreadable, and
+    // the message says which separator the system has.
     options.Env = {{"LC_ALL", "C"}};
-    EXPECT_EQ(Rate(options).ExitCode, 0);
-    EXPECT_EQ(Output(), Header + "\r\nElf\t10,0\t10\t1\t3\t10\t100");
+    const RunResult result = Rate(options);
+    EXPECT_EQ(result.ExitCode, Failed);
+    EXPECT_EQ(result.Stderr, Line("Строка 2 таблицы не прочитана: в столбце 2 (Атака) десятичная запятая, а "
+                                  "разделитель в настройках системы - точка: \"10,0\""));
+    EXPECT_EQ(Output(), Header + "\r\n");
 }

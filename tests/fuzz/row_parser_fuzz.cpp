@@ -1,12 +1,15 @@
 // The row parser: an accepted row has a name and six number fields, none of
 // them unreadable or -777, each the value of its own field, and TABs or
-// blanks after the last field change nothing.
+// blanks after the last field change nothing. The line's verdict agrees: a
+// data row exactly when the parser accepts it, and a broken row names one of
+// its fields with a fault.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "check.h"
 #include "field_value.h"
+#include "line_verdict.h"
 #include "row_parser.h"
 
 namespace {
@@ -25,6 +28,12 @@ std::vector<std::string_view> SplitAtTabs(std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [separator, line] = fuzz::SplitSeparator(data, size);
     const auto row = table::ParseRow(line, separator);
+    const table::LineVerdict verdict = table::JudgeLine(line, separator);
+    fuzz::Check((verdict.Kind == table::LineKind::DataRow) == row.has_value(), "the verdict agrees with the parser");
+    if (verdict.Kind == table::LineKind::BrokenRow) {
+        fuzz::Check(verdict.Fault != table::FieldFault::None && verdict.Column >= 2, "a broken row names its fault");
+        fuzz::Check(line.find(verdict.Text) != std::string_view::npos, "the faulty field is the line's own");
+    }
     if (!row) return 0;
 
     const long double values[] = {row->Attack, row->Defense, row->DamageMin,

@@ -20,9 +20,18 @@ TEST(OutputPathFor, ReplacesTheExtensionOrAppendsOne) {
     for (const auto& [table, output] : cases) EXPECT_EQ(batch::OutputPathFor(table), output) << table;
 }
 
-TEST(TablePathFromConfig, TakesEveryByteBeforeTheFirstCr) {
-    EXPECT_EQ(batch::TablePathFromConfig("table.txt\r\n; a comment\r\n"), "table.txt");
-    EXPECT_EQ(batch::TablePathFromConfig(" my table.txt \r\n"), " my table.txt ");
-    EXPECT_EQ(batch::TablePathFromConfig("table.txt\n"), "table.txt\n");
-    EXPECT_EQ(batch::TablePathFromConfig("table.txt"), "table.txt");
+TEST(TablePathFromConfig, TakesTheFirstLineWithoutMarkOrTrailingBlanks) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"table.txt\r\n; a comment\r\n", "table.txt"},
+        {"table.txt", "table.txt"},
+        {"table.txt\n", "table.txt"},                          // an LF line end
+        {"table.txt\n; a comment\r\n", "table.txt"},
+        {"\xEF\xBB\xBFtable.txt\r\n", "table.txt"},            // saved as UTF-8 with a byte-order mark
+        {" my table.txt \t \r\n", " my table.txt"},            // blanks inside and before stay
+        {"\xEF\xBB\xBF\xD1\x82.txt \n", "\xD1\x82.txt"},
+        {"x\xEF\xBB\xBF.txt", "x\xEF\xBB\xBF.txt"},            // a mark counts only at the start
+        {" \t\r\n", ""},
+        {"\xEF\xBB\xBF", ""},
+    };
+    for (const auto& [config, path] : cases) EXPECT_EQ(batch::TablePathFromConfig(config), path) << config;
 }

@@ -79,6 +79,14 @@ TEST(Rating, NegativeRatingsRoundAwayFromZeroInTheCalculator) {
     EXPECT_EQ(ComputeRating(in, RoundingRule::HalfAwayFromZero), 47);
 }
 
+TEST(Rating, EveryDefenseWithASixtyFourBitWholePartIsRated) {
+    // -2^63 % 28 = -8, and no defence step below zero: sqrt(30 * 40 / 48) * 15.5 = 77.5, to even 78.
+    const RatingInputs lowest{10, -9223372036854775808.0L, 1, 3, 10, 100};
+    EXPECT_EQ(ComputeRating(lowest, RoundingRule::HalfToEven), 78);
+    const RatingInputs below{10, -9223372036854775809.0L, 1, 3, 10, 100};
+    EXPECT_EQ(ComputeRating(below, RoundingRule::HalfToEven), std::nullopt);
+}
+
 TEST(Rating, HugeRealDefenseIsNoRating) {
     EXPECT_EQ(ComputeRating(RatingInputs{10, 1e30L, 1, 3, 10, 100}, RoundingRule::HalfToEven), std::nullopt);
     EXPECT_EQ(ComputeRating(RatingInputs{10, -1e30L, 1, 3, 10, 100}, RoundingRule::HalfToEven), std::nullopt);

@@ -1,0 +1,44 @@
+// What a table line that is not rated is, and why it is not: told from the
+// line's bytes alone, so that no creature row is dropped in silence.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "table_reader.h"
+
+namespace table {
+
+enum class LineKind {
+    DataRow,    // a creature row that is rated
+    NotARow,    // no creature row: an empty line, a footer or note, a line
+                // of TABs that a spreadsheet writes for an empty row
+    BrokenRow,  // at least six TABs and something in the fields 2-7, but a
+                // field that cannot be read
+};
+
+// Why the field of a broken row is not read.
+enum class FieldFault {
+    None,
+    Empty,         // nothing but blanks
+    NotANumber,
+    DecimalComma,  // a comma that would read as the decimal separator, while
+                   // the user's separator is something else
+    ErrorValue,    // -777 in any form: the value that unreadable fields get
+    ExtraField,    // something after the seventh field
+};
+
+struct LineVerdict {
+    LineKind Kind = LineKind::NotARow;
+    FieldFault Fault = FieldFault::None;
+    std::size_t Column = 0;  // 1 for the name; the broken row's first faulty field
+    std::string_view Text;   // that field, without the blanks around it
+};
+
+LineVerdict JudgeLine(std::string_view line, char decimalSeparator);
+
+// Whether a line after position is a creature row, rated or broken: rows that
+// a run ending at the line before position would leave out.
+bool CreatureRowsFollow(std::string_view table, TablePosition position, char decimalSeparator);
+
+}  // namespace table

@@ -1,0 +1,86 @@
+#include "line_verdict.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using table::FieldFault;
+using table::JudgeLine;
+using table::LineKind;
+
+namespace {
+
+struct Case {
+    std::string Line;
+    char Separator;
+    LineKind Kind;
+    FieldFault Fault = FieldFault::None;
+    std::size_t Column = 0;
+    std::string Text = {};
+};
+
+constexpr LineKind Data = LineKind::DataRow;
+constexpr LineKind NotARow = LineKind::NotARow;
+constexpr LineKind Broken = LineKind::BrokenRow;
+
+class VerdictCases : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(VerdictCases, TellsWhatTheLineIsAndWhyItIsNotRated) {
+    const Case& c = GetParam();
+    const table::LineVerdict verdict = JudgeLine(c.Line, c.Separator);
+    EXPECT_EQ(verdict.Kind, c.Kind) << c.Line;
+    EXPECT_EQ(verdict.Fault, c.Fault) << c.Line;
+    EXPECT_EQ(verdict.Column, c.Column) << c.Line;
+    EXPECT_EQ(verdict.Text, c.Text) << c.Line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, VerdictCases,
+    ::testing::Values(
+        Case{"Imp\t10\t10\t1\t3\t10\t100", '.', Data},
+        Case{"Imp\t10\t10\t1\t3\t10\t100\t \t", '.', Data},                  // blanks after the last field
+        Case{std::string("Imp\t10\t10\t1\t3\t10\t100\0\tx", 26), '.', Data},  // the last field ends at its NUL
+        Case{"Imp\t12,5\t10\t1\t3\t10\t100", ',', Data},
+        // not a creature row: ends the run quietly when no row follows
+        Case{"", '.', NotARow},
+        Case{"Total: 3 creatures", '.', NotARow},
+        Case{"\t\t\t\t\t\t", '.', NotARow},                       // a spreadsheet's empty row
+        Case{" \t \t\t\t \t\t\t\t", '.', NotARow},
+        Case{"Note\t\t\t\t\t\t\tsee below", '.', NotARow},          // text only in the name and an eighth field
+        Case{"Imp\t10\t10\t1\t3\t10", '.', NotARow},              // six fields
+        Case{"Imp\t10\t10\t1\t3\tx", '.', NotARow},
+        // broken creature rows: the first field that cannot be read
+        Case{"Imp\t10\t\t1\t3\t10\t100", '.', Broken, FieldFault::Empty, 3, ""},
+        Case{"Imp\t10\t \x01 \t1\t3\t10\t100", '.', Broken, FieldFault::Empty, 3, ""},
+        Case{"\t\t\t\t\t\t5", '.', Broken, FieldFault::Empty, 2, ""},
+        Case{"Imp\t10\t abc \t1\t3\t10\t100", '.', Broken, FieldFault::NotANumber, 3, "abc"},
+        Case{"Imp\tx\t\t\t\t\t", '.', Broken, FieldFault::NotANumber, 2, "x"},
+        Case{"Imp\t10\t10\t1\t3\t10\t1,2,3", '.', Broken, FieldFault::NotANumber, 7, "1,2,3"},
+        Case{"Imp\t10\t10\t1\t3\t10\t1,2,3", ',', Broken, FieldFault::NotANumber, 7, "1,2,3"},
+        Case{"Imp\t12,5\t10\t1\t3\t10\t100", '.', Broken, FieldFault::DecimalComma, 2, "12,5"},
+        Case{"Imp\t10\t10\t1\t3\t10\t,5e2", '.', Broken, FieldFault::DecimalComma, 7, ",5e2"},
+        Case{"Imp\t10\t-777.0\t1\t3\t10\t100", '.', Broken, FieldFault::ErrorValue, 3, "-777.0"},
+        Case{"Imp\t10\t10\t1\t3\t10\t-7.77e2", '.', Broken, FieldFault::ErrorValue, 7, "-7.77e2"},
+        Case{"Imp\t10\t10\t1\t3\t10\t100\tx", '.', Broken, FieldFault::ExtraField, 8, "x"},
+        Case{"Imp\t10\t10\t1\t3\t10\t100\t\t note ", '.', Broken, FieldFault::ExtraField, 9, "note"},
+        Case{"Imp\t10\tabc\t1\t3\t10\t100\tx", '.', Broken, FieldFault::NotANumber, 3, "abc"}));
+
+TEST(CreatureRowsFollow, LooksAtEveryLaterLine) {
+    const std::string head = "H\r\nImp\t10\t10\t1\t3\t10\t100\r\nTotal\r\n";
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {"\t\t\t\t\t\t\r\n\t\t\t\t\t\t\r\n", false},
+        {"Notes\nmore notes", false},
+        {"\r\nOrc\t1\t1\t1\t1\t1\t100\r\n", true},
+        {"\nOrc\t1\t1\t1\t1\t1\t100", true},
+        {"\r\nOrc\t1\tx\t1\t1\t1\t100\r\n", true},  // a broken row is lost as well
+    };
+    for (const auto& [tail, follow] : cases) {
+        const std::string bytes = head + tail;
+        table::TablePosition position = table::StartOf(bytes);
+        for (int line = 0; line < 3; ++line) table::ReadLine(bytes, position);  // up to and with "Total"
+        EXPECT_EQ(table::CreatureRowsFollow(bytes, position, '.'), follow) << tail;
+    }
+}

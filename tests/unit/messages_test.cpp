@@ -1,0 +1,62 @@
+#include "messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "path_text.h"
+
+using batch::BrokenRowMessage;
+using table::FieldFault;
+using table::LineKind;
+
+namespace {
+
+// The messages' Russian written here in UTF-8.
+std::string Cp866(const std::string& utf8) { return batch::Cp866FromUtf8(utf8); }
+
+table::LineVerdict Fault(FieldFault fault, std::size_t column, std::string_view text) {
+    return {LineKind::BrokenRow, fault, column, text};
+}
+
+}  // namespace
+
+TEST(BrokenRowMessage, NamesTheLineTheFieldItsTextAndWhy) {
+    struct Case {
+        table::LineVerdict Verdict;
+        char Separator;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {Fault(FieldFault::Empty, 3, ""), '.', "Строка 7 таблицы не прочитана: столбец 3 (Защита) пуст!"},
+        {Fault(FieldFault::NotANumber, 2, "abc"), '.',
+         "Строка 7 таблицы не прочитана: в столбце 2 (Атака) не число: \"abc\""},
+        {Fault(FieldFault::DecimalComma, 4, "12,5"), '.',
+         "Строка 7 таблицы не прочитана: в столбце 4 (Мин. урон) десятичная запятая, а разделитель в настройках "
+         "системы - точка: \"12,5\""},
+        {Fault(FieldFault::DecimalComma, 5, "12,5"), '\'',
+         "Строка 7 таблицы не прочитана: в столбце 5 (Макс. урон) десятичная запятая, а разделитель в настройках "
+         "системы - \"'\": \"12,5\""},
+        {Fault(FieldFault::ErrorValue, 6, "-777.0"), '.',
+         "Строка 7 таблицы не прочитана: в столбце 6 (Здоровье) значение -777, зарезервированное для нечитаемых "
+         "полей: \"-777.0\""},
+        {Fault(FieldFault::NotANumber, 7, "1\x01\x7F"), '.',
+         "Строка 7 таблицы не прочитана: в столбце 7 (Коэффициент) не число: \"1?\x7F\""},
+        {Fault(FieldFault::ExtraField, 9, "note"), '.',
+         "Строка 7 таблицы не прочитана: лишнее поле в столбце 9, после седьмого: \"note\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BrokenRowMessage(7, c.Verdict, c.Separator), Cp866(c.Message));
+}
+
+TEST(BrokenRowMessage, CutsTheFieldSoTheWholeFitsInTwoHundredFiftyFiveBytes) {
+    const std::string field(300, '9');
+    const std::string message = BrokenRowMessage(18446744073709551615u, Fault(FieldFault::ExtraField, 8, field), '.');
+    const std::string start = Cp866("Строка 18446744073709551615 таблицы не прочитана: лишнее поле в столбце 8, после седьмого: \"");
+    ASSERT_EQ(message.size(), 255u);
+    EXPECT_EQ(message, start + std::string(255 - start.size() - 4, '9') + "...\"");
+}
+
+TEST(RowsFollowMessage, SaysThatCreatureRowsFollowUnrated) {
+    EXPECT_EQ(batch::RowsFollowMessage(12),
+              Cp866("Строка 12 таблицы - не строка существа, а после неё есть строки существ: они не обработаны!"));
+}
