@@ -3,6 +3,8 @@
 // program can open it while the run holds it.
 #include <windows.h>
 
+#include <string>
+
 #include "../files.h"
 
 namespace files {
@@ -23,13 +25,59 @@ bool IsDiskFile(HANDLE handle) {
            (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-bool Identity(HANDLE handle, FileIdentity& identity) {
+bool Identity(HANDLE handle, FileIdentity& identity, DWORD* links = nullptr) {
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(handle, &info)) return false;
     identity.Volume = info.dwVolumeSerialNumber;
     identity.Index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    if (links != nullptr) *links = info.nNumberOfLinks;
     return true;
 }
+
+bool HasNonAscii(const std::string& path) {
+    for (const char c : path) {
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    return false;
+}
+
+// A path as the wide-character API takes it: what its UTF-8 says, or nothing
+// when it is not valid UTF-8 or holds nothing but ASCII (which the ANSI code
+// page spells the same).
+std::wstring WideFromUtf8(const std::string& path) {
+    if (!HasNonAscii(path)) return {};
+    const auto size = static_cast<int>(path.size());
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
+    if (length <= 0) return {};
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length);
+    return wide;
+}
+
+// A path in the spelling that found the table: ANSI, or UTF-8 through the
+// wide-character API.
+struct SpelledPath {
+    const std::string& Ansi;
+    std::wstring Wide;  // used when not empty
+
+    SpelledPath(const std::string& path, Spelling spelling)
+        : Ansi(path), Wide(spelling == Spelling::Utf8 ? WideFromUtf8(path) : std::wstring()) {}
+
+    HANDLE Open(DWORD access, DWORD share, DWORD disposition, DWORD flags) const {
+        if (!Wide.empty()) return CreateFileW(Wide.c_str(), access, share, nullptr, disposition, flags, nullptr);
+        return CreateFileA(Ansi.c_str(), access, share, nullptr, disposition, flags, nullptr);
+    }
+    DWORD Attributes() const {
+        return Wide.empty() ? GetFileAttributesA(Ansi.c_str()) : GetFileAttributesW(Wide.c_str());
+    }
+    void Delete() const {
+        if (Wide.empty()) {
+            DeleteFileA(Ansi.c_str());
+        } else {
+            DeleteFileW(Wide.c_str());
+        }
+    }
+};
 
 }  // namespace
 
@@ -39,8 +87,14 @@ void PrepareProcess() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRO
 
 bool OpenForReading(const std::string& path, InputFile& file) {
     if (path.empty() || HasNul(path)) return false;
-    const HANDLE handle =
-        CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // The ANSI code page first; a path saved as UTF-8 (Notepad's default)
+    // is tried through the wide-character API when that finds nothing.
+    file.PathSpelling = Spelling::Native;
+    HANDLE handle = SpelledPath(path, Spelling::Native).Open(GENERIC_READ, 0, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (handle == INVALID_HANDLE_VALUE && !WideFromUtf8(path).empty()) {
+        file.PathSpelling = Spelling::Utf8;
+        handle = SpelledPath(path, Spelling::Utf8).Open(GENERIC_READ, 0, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    }
     if (handle == INVALID_HANDLE_VALUE) return false;
     if (!IsDiskFile(handle)) {
         CloseHandle(handle);
@@ -77,32 +131,37 @@ void Close(InputFile& file) {
     file.Handle = -1;
 }
 
-bool PathIsFile(const std::string& path, const FileIdentity& identity) {
+bool DeletingLosesFile(const std::string& path, Spelling spelling, const FileIdentity& identity) {
     if (HasNul(path)) return false;
-    // Opened for its identity only: no access asked, every sharing allowed.
-    const HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // Opened for its identity only: no access asked, every sharing allowed;
+    // a symbolic link is looked at itself, not followed.
+    const HANDLE handle =
+        SpelledPath(path, spelling)
+            .Open(0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
     if (handle == INVALID_HANDLE_VALUE) return false;
     FileIdentity found;
-    const bool same = Identity(handle, found) && found.Volume == identity.Volume && found.Index == identity.Index;
+    DWORD links = 0;
+    const bool same = Identity(handle, found, &links) && found.Volume == identity.Volume &&
+                      found.Index == identity.Index && links == 1;
     CloseHandle(handle);
     return same;
 }
 
-bool CreateOutput(const std::string& path, OutputFile& file) {
+bool CreateOutput(const std::string& path, Spelling spelling, OutputFile& file) {
     if (path.empty() || HasNul(path)) return false;
+    const SpelledPath spelled(path, spelling);
     // A folder or a read-only file of that name is never replaced. Windows
     // refuses to delete a read-only file by itself; the attribute is looked
     // at first all the same, for file systems (Wine's, run by a user who may
     // write anything) that would let it go.
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = spelled.Attributes();
     if (attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
         return false;
     }
-    DeleteFileA(path.c_str());
-    const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    spelled.Delete();
+    const HANDLE handle = spelled.Open(GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
     if (handle == INVALID_HANDLE_VALUE) return false;
     if (!IsDiskFile(handle)) {  // a device name such as NUL or CON
         CloseHandle(handle);

@@ -1,0 +1,187 @@
+// tablerater with the files that editors and spreadsheets really write:
+// krv.ini with a byte-order mark, an LF line end or trailing blanks; tables
+// with LF or mixed line ends, footers, empty spreadsheet rows, and rows that
+// cannot be read; links under the output name; Cyrillic paths. No creature
+// row may be dropped without a message.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "process.h"
+
+using namespace testsupport;
+
+namespace {
+
+const std::string Header = "Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef";
+const std::string Imp = "Imp\t10\t10\t1\t3\t10\t100";    // rated 98
+const std::string Golem = "Golem\t0\t0\t3\t3\t3\t100";   // rated 46
+const std::string Wyrm = "Wyrm\t5\t56\t1\t1\t9\t100";    // rated 173
+const std::string Rated = Header + "\r\n" + Imp + "\t98\r\n";  // the header and Imp, rated
+
+const std::string Success = "Всё прошло успешно!";
+const std::string NoTable = "Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: ";
+const std::string NotRead = "Строка 3 таблицы не прочитана: ";
+const std::string Cyrillic = "\xD0\xA2\xD0\xB0\xD0\xB1\xD0\xBB\xD0\xB8\xD1\x86\xD0\xB0";  // "Таблица" in UTF-8
+
+constexpr int Failed = 255;  // 4294967295 as a shell sees it
+
+struct Case {
+    const char* What;
+    std::string Config;                                     // krv.ini
+    std::vector<std::pair<std::string, std::string>> Files;  // written before the run
+    int ExitCode;
+    std::string Message;  // UTF-8: the success message, a failure, or "" for none
+    std::string OutputName;
+    std::string Output;   // what the rated table holds afterwards
+    bool PosixOnly = false;
+    std::function<void(const TempDir&)> Prepare = nullptr;  // links, after the files
+};
+
+// A table as creatures.txt, named in krv.ini with CR LF.
+std::vector<std::pair<std::string, std::string>> Table(const std::string& bytes) {
+    return {{"creatures.txt", bytes}};
+}
+
+// A table of a header, Imp and then lines: the run stops at line 3 with a
+// message, and only the header and Imp are rated.
+Case StopsAtLine3(const char* what, const std::string& lines, const std::string& why) {
+    return {what, "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\n" + lines), Failed, NotRead + why,
+            "creatures.out", Rated};
+}
+
+std::string Rows(std::size_t count, std::size_t typoAt) {
+    std::string rows;
+    for (std::size_t i = 1; i <= count; ++i) {
+        rows += "Imp" + std::to_string(i) + (i == typoAt ? "\t1O\t10\t1\t3\t10\t100\r\n" : "\t10\t10\t1\t3\t10\t100\r\n");
+    }
+    return rows;
+}
+
+const Case Cases[] = {
+    // krv.ini as editors save it
+    {"krv.ini with an LF line end", "creatures.txt\n", Table(Header + "\r\n" + Imp + "\r\n"), 0, Success,
+     "creatures.out", Rated},
+    {"krv.ini saved as UTF-8 with a byte-order mark", "\xEF\xBB\xBF" "creatures.txt\r\n",
+     Table(Header + "\r\n" + Imp + "\r\n"), 0, Success, "creatures.out", Rated},
+    {"krv.ini with blanks and TABs after the path", "creatures.txt \t \r\n", Table(Header + "\r\n" + Imp + "\r\n"),
+     0, Success, "creatures.out", Rated},
+    {"krv.ini of blanks and a line end", " \t\r\n", Table(Header + "\r\n" + Imp + "\r\n"), Failed,
+     "Файл krv.ini не содержит пути к таблице!", "creatures.out", ""},
+
+    // line ends
+    {"a table with LF line ends", "creatures.txt\r\n", Table(Header + "\n" + Imp + "\n" + Golem + "\n"), 0, Success,
+     "creatures.out", Header + "\n" + Imp + "\t98\n" + Golem + "\t46\n"},
+    {"a table with mixed line ends", "creatures.txt\r\n",
+     Table(Header + "\r\n" + Imp + "\n" + Golem + "\r\n" + Wyrm), 0, Success, "creatures.out",
+     Header + "\r\n" + Imp + "\t98\n" + Golem + "\t46\r\n" + Wyrm + "\t173\r\n"},
+
+    // lines that end the run quietly, as before: nothing is lost
+    {"a footer after the last row", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\nTotal: 1\r\n"), 0, "",
+     "creatures.out", Rated + "Total: 1"},
+    {"the empty rows a spreadsheet writes", "creatures.txt\r\n",
+     Table(Header + "\r\n" + Imp + "\r\n\t\t\t\t\t\t\r\n\t\t\t\t\t\t\r\n"), 0, "", "creatures.out",
+     Rated + "\t\t\t\t\t\t"},
+    {"LF lines of TABs", "creatures.txt\r\n", Table(Header + "\n" + Imp + "\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n"), 0, "",
+     "creatures.out", Header + "\n" + Imp + "\t98\n\t\t\t\t\t\t"},
+
+    // rows that cannot be read stop the run with a message naming them
+    StopsAtLine3("a broken last creature row", "Bat\t1\tx\t1\t1\t1\t1", "в столбце 3 (Защита) не число: \"x\""),
+    StopsAtLine3("an eighth field", Golem + "\tfast\r\n", "лишнее поле в столбце 8, после седьмого: \"fast\""),
+    StopsAtLine3("12,5 with the point as separator", "Elf\t12,5\t10\t1\t3\t10\t100\r\n",
+                 "в столбце 2 (Атака) десятичная запятая, а разделитель в настройках системы - точка: \"12,5\""),
+    StopsAtLine3("an empty field", "Elf\t12\t10\t\t3\t10\t100\r\n" + Wyrm + "\r\n", "столбец 4 (Мин. урон) пуст!"),
+    StopsAtLine3("-777", "Elf\t12\t10\t1\t3\t-777\t100\r\n",
+                 "в столбце 6 (Здоровье) значение -777, зарезервированное для нечитаемых полей: \"-777\""),
+    {"an empty line with creature rows after it", "creatures.txt\r\n",
+     Table(Header + "\r\n" + Imp + "\r\n\r\n" + Golem + "\r\n"), Failed,
+     "Строка 3 таблицы - не строка существа, а после неё есть строки существ: они не обработаны!", "creatures.out",
+     Rated},
+    {"a typo in row 3 of 300", "creatures.txt\r\n", Table(Header + "\r\n" + Rows(300, 3)), Failed,
+     "Строка 4 таблицы не прочитана: в столбце 2 (Атака) не число: \"1O\"", "creatures.out",
+     Header + "\r\nImp1\t10\t10\t1\t3\t10\t100\t98\r\nImp2\t10\t10\t1\t3\t10\t100\t98\r\n"},
+
+    // the lowest 64-bit Defense
+    {"Defense -9223372036854775808", "creatures.txt\r\n",
+     Table(Header + "\r\nLich\t10\t-9223372036854775808\t1\t3\t10\t100\r\n"), 0, Success, "creatures.out",
+     Header + "\r\nLich\t10\t-9223372036854775808\t1\t3\t10\t100\t78\r\n"},
+
+    // links: only a name that is the table's one and only is kept
+    {"the output name as a hard link to the table", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\n"), 0,
+     Success, "creatures.out", Rated, false,
+     [](const TempDir& dir) { ASSERT_EQ(link(dir.File("creatures.txt").c_str(), dir.File("creatures.out").c_str()), 0); }},
+    {"the output name as a symbolic link to the table", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\n"),
+     0, Success, "creatures.out", Rated, true,
+     [](const TempDir& dir) { ASSERT_EQ(symlink("creatures.txt", dir.File("creatures.out").c_str()), 0); }},
+    {"a table path that is a symbolic link to the output name", "creatures.txt\r\n",
+     {{"creatures.out", Header + "\r\n" + Imp + "\r\n"}}, Failed,
+     "Таблица уже имеет расширение .out: выходной файл заменил бы её!", "creatures.out",
+     Header + "\r\n" + Imp + "\r\n", true,
+     [](const TempDir& dir) { ASSERT_EQ(symlink("creatures.out", dir.File("creatures.txt").c_str()), 0); }},
+
+    // Cyrillic paths, in UTF-8
+    {"a Cyrillic path that is missing", Cyrillic + ".txt\r\n", {}, Failed, NoTable + Cyrillic + ".txt",
+     Cyrillic + ".out", ""},
+    {"a Cyrillic path", Cyrillic + ".txt\r\n", {{Cyrillic + ".txt", Header + "\r\n" + Imp + "\r\n"}}, 0, Success,
+     Cyrillic + ".out", Rated},
+};
+
+std::string Shown(const std::string& utf8, bool lineEnd) {
+    return utf8.empty() ? "" : testsupport::Shown(Cp866(utf8) + (lineEnd ? "\r\n" : ""));
+}
+
+class RealFiles : public ::testing::TestWithParam<Case> {};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.What; }
+
+}  // namespace
+
+TEST_P(RealFiles, RatesOrSaysWhyNot) {
+    const Case& c = GetParam();
+    if (c.PosixOnly && TestingWindowsBuild()) GTEST_SKIP() << "symbolic links are a POSIX matter here";
+    TempDir dir;
+    WriteFile(dir.File("krv.ini"), c.Config);
+    for (const auto& [name, bytes] : c.Files) WriteFile(dir.File(name), bytes);
+    if (c.Prepare) c.Prepare(dir);
+
+    RunOptions options;
+    options.WorkDir = dir.Path;
+    options.StdinFromDevNull = true;
+    // The point as decimal separator, and file names in UTF-8 (Wine spells
+    // them in the locale's encoding).
+    options.Env = {{"LC_ALL", "C.UTF-8"}};
+    const RunResult result = testsupport::Run(ProgramCommand("tablerater"), options);
+
+    EXPECT_EQ(result.ExitCode, c.ExitCode);
+    const bool success = c.Message == Success;
+    EXPECT_EQ(result.Stdout, success ? Shown(c.Message, true) : "");
+    EXPECT_EQ(result.Stderr, success ? "" : Shown(c.Message, true));
+    EXPECT_EQ(ReadFile(dir.File(c.OutputName)), c.Output);
+    // The table keeps its bytes, and the rated table is a file of its own.
+    for (const auto& [name, bytes] : c.Files) {
+        if (name != c.OutputName) {
+            EXPECT_EQ(ReadFile(dir.File(name)), bytes) << name;
+        }
+    }
+    struct stat info {};
+    if (lstat(dir.File(c.OutputName).c_str(), &info) == 0) {
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_nlink, 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablerater, RealFiles, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                             std::string name;
+                             for (const char* c = param.param.What; *c != '\0'; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             }
+                             return name;
+                         });
