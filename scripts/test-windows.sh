@@ -42,11 +42,9 @@ run cmake --build build-wine-e2e -j"$jobs" --target e2e_tests
 run env RATING_RUNNER=wine RATING_BIN_DIR="$root/build-win/bin" RATING_EXE_SUFFIX=.exe RATING_PLATFORM=win \
   build-wine-e2e/bin/e2e_tests --gtest_brief=1
 
-# The zip holds both programs and the README.
+# The zip holds both programs, krv.ini and the example table, and the READMEs.
 package() {
-  (cd build-win && cpack -G ZIP > /dev/null) &&
-    python3 -m zipfile -l build-win/CombatRating-*-win64.zip |
-    awk '{print $1}' | grep -Ec '/(tablerater\.exe|ratecalc\.exe|README\.txt)$' | grep -qx 3
+  (cd build-win && cpack -G ZIP > /dev/null) && bash scripts/check-windows-zip.sh build-win/CombatRating-*-win64.zip
 }
 run package
 
