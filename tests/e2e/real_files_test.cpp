@@ -30,8 +30,13 @@ const std::string Success = "Всё прошло успешно!";
 const std::string NoTable = "Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: ";
 const std::string NotRead = "Строка 3 таблицы не прочитана: ";
 const std::string Cyrillic = "\xD0\xA2\xD0\xB0\xD0\xB1\xD0\xBB\xD0\xB8\xD1\x86\xD0\xB0";  // "Таблица" in UTF-8
+const std::string Cyrillic1251 = "\xD2\xE0\xE1\xEB\xE8\xF6\xE0";  // the same in Windows-1251
 
 constexpr int Failed = 255;  // 4294967295 as a shell sees it
+
+// Which build a case is for: symbolic links are tried on POSIX only, the
+// ANSI code page on Windows only.
+enum class Build { Both, Posix, Windows };
 
 struct Case {
     const char* What;
@@ -41,8 +46,12 @@ struct Case {
     std::string Message;  // UTF-8: the success message, a failure, or "" for none
     std::string OutputName;
     std::string Output;   // what the rated table holds afterwards
-    bool PosixOnly = false;
+    Build For = Build::Both;
     std::function<void(const TempDir&)> Prepare = nullptr;  // links, after the files
+    // The point as decimal separator, and file names in UTF-8 (Wine spells
+    // them in the locale's encoding; a Russian one has the ANSI code page
+    // Windows-1251).
+    std::string Locale = "C.UTF-8";
 };
 
 // A table as creatures.txt, named in krv.ini with CR LF.
@@ -115,15 +124,15 @@ const Case Cases[] = {
 
     // links: only a name that is the table's one and only is kept
     {"the output name as a hard link to the table", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\n"), 0,
-     Success, "creatures.out", Rated, false,
+     Success, "creatures.out", Rated, Build::Both,
      [](const TempDir& dir) { ASSERT_EQ(link(dir.File("creatures.txt").c_str(), dir.File("creatures.out").c_str()), 0); }},
     {"the output name as a symbolic link to the table", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\n"),
-     0, Success, "creatures.out", Rated, true,
+     0, Success, "creatures.out", Rated, Build::Posix,
      [](const TempDir& dir) { ASSERT_EQ(symlink("creatures.txt", dir.File("creatures.out").c_str()), 0); }},
     {"a table path that is a symbolic link to the output name", "creatures.txt\r\n",
      {{"creatures.out", Header + "\r\n" + Imp + "\r\n"}}, Failed,
      "Таблица уже имеет расширение .out: выходной файл заменил бы её!", "creatures.out",
-     Header + "\r\n" + Imp + "\r\n", true,
+     Header + "\r\n" + Imp + "\r\n", Build::Posix,
      [](const TempDir& dir) { ASSERT_EQ(symlink("creatures.out", dir.File("creatures.txt").c_str()), 0); }},
 
     // Cyrillic paths, in UTF-8
@@ -131,6 +140,12 @@ const Case Cases[] = {
      Cyrillic + ".out", ""},
     {"a Cyrillic path", Cyrillic + ".txt\r\n", {{Cyrillic + ".txt", Header + "\r\n" + Imp + "\r\n"}}, 0, Success,
      Cyrillic + ".out", Rated},
+    // ... and in the ANSI code page, which Windows tries first
+    {"a Cyrillic path in the ANSI code page", Cyrillic1251 + ".txt\r\n",
+     {{Cyrillic + ".txt", Header + "\r\n" + Imp + "\r\n"}}, 0, Success, Cyrillic + ".out", Rated, Build::Windows,
+     nullptr, "ru_RU.UTF-8"},
+    {"a Cyrillic path in the ANSI code page that is missing", Cyrillic1251 + ".txt\r\n", {}, Failed,
+     NoTable + Cyrillic + ".txt", Cyrillic + ".out", "", Build::Windows, nullptr, "ru_RU.UTF-8"},
 };
 
 std::string Shown(const std::string& utf8, bool lineEnd) {
@@ -145,7 +160,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.What; }
 
 TEST_P(RealFiles, RatesOrSaysWhyNot) {
     const Case& c = GetParam();
-    if (c.PosixOnly && TestingWindowsBuild()) GTEST_SKIP() << "symbolic links are a POSIX matter here";
+    if (c.For == (TestingWindowsBuild() ? Build::Posix : Build::Windows)) GTEST_SKIP() << "not a case for this build";
     TempDir dir;
     WriteFile(dir.File("krv.ini"), c.Config);
     for (const auto& [name, bytes] : c.Files) WriteFile(dir.File(name), bytes);
@@ -154,9 +169,7 @@ TEST_P(RealFiles, RatesOrSaysWhyNot) {
     RunOptions options;
     options.WorkDir = dir.Path;
     options.StdinFromDevNull = true;
-    // The point as decimal separator, and file names in UTF-8 (Wine spells
-    // them in the locale's encoding).
-    options.Env = {{"LC_ALL", "C.UTF-8"}};
+    options.Env = {{"LC_ALL", c.Locale}};
     const RunResult result = testsupport::Run(ProgramCommand("tablerater"), options);
 
     EXPECT_EQ(result.ExitCode, c.ExitCode);
