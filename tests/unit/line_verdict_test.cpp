@@ -7,6 +7,7 @@
 using table::FieldFault;
 using table::JudgeLine;
 using table::LineKind;
+using namespace std::string_literals;
 
 namespace {
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"Imp\t10\t10\t1\t3\t10\t100", '.', Data},
         Case{"Imp\t10\t10\t1\t3\t10\t100\t \t", '.', Data},                  // blanks after the last field
-        Case{std::string("Imp\t10\t10\t1\t3\t10\t100\0\tx", 26), '.', Data},  // the last field ends at its NUL
+        Case{"Imp\t10\t10\t1\t3\t10\t100\0\tx"s, '.', Data},  // the last field ends at its NUL
         Case{"Imp\t12,5\t10\t1\t3\t10\t100", ',', Data},
         // not a creature row: ends the run quietly when no row follows
         Case{"", '.', NotARow},
