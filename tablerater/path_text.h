@@ -1,6 +1,4 @@
-// Paths in messages: the console shows CP866 text, so a path is shown in
-// the CP866 letters of the characters its bytes stand for where the file
-// system spells it.
+// Paths in messages, shown as the user wrote them.
 #pragma once
 
 #include <string>
@@ -13,10 +11,15 @@ namespace batch {
 // not part of a valid UTF-8 sequence, becomes "?". ASCII stays as it is.
 std::string Cp866FromUtf8(std::string_view utf8);
 
-// The path as the console shows it (one implementation per platform, in
-// posix/ or win/): a POSIX path is taken as UTF-8; a Windows path as UTF-8
-// when it is valid UTF-8 with non-ASCII bytes, otherwise in the ANSI code
-// page.
-std::string PathAsConsoleText(std::string_view path);
+// A path as a message shows it (one implementation per platform, in posix/
+// or win/): on POSIX the path's own bytes, passed to the terminal as they
+// are (AsIs), since the file system spells names in the terminal's
+// encoding; on Windows its CP866 letters, the path taken as UTF-8 when it is
+// valid UTF-8 with non-ASCII bytes and in the ANSI code page otherwise.
+struct ShownPath {
+    std::string Bytes;
+    bool AsIs = false;  // in the output's encoding, not CP866
+};
+ShownPath PathForMessage(std::string_view path);
 
 }  // namespace batch

@@ -43,7 +43,14 @@ std::string ReadTablePath() {
 }
 
 [[noreturn]] void StopAtTable(const std::string& path) {
-    StopWithMessage(console::LightRed, NoTableMessage + PathAsConsoleText(path));
+    const ShownPath shown = PathForMessage(path);
+    console::Text text(NoTableMessage);
+    if (shown.AsIs) {
+        text.AddAsIs(shown.Bytes);
+    } else {
+        text.Add(shown.Bytes);
+    }
+    StopWithMessage(console::LightRed, text);
 }
 
 LoadedTable LoadTable(const std::string& path) {

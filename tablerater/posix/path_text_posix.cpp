@@ -1,8 +1,8 @@
-// POSIX file names are bytes; today's systems spell them in UTF-8.
+// POSIX file names are bytes in the user's own encoding, the terminal's.
 #include "../path_text.h"
 
 namespace batch {
 
-std::string PathAsConsoleText(std::string_view path) { return Cp866FromUtf8(path); }
+ShownPath PathForMessage(std::string_view path) { return {std::string(path), true}; }
 
 }  // namespace batch
