@@ -14,25 +14,21 @@
 #include <utility>
 #include <vector>
 
-#include "process.h"
+#include "tablerater_fixture.h"
 
+using namespace e2e;
 using namespace testsupport;
 
 namespace {
 
-const std::string Header = "Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef";
 const std::string Imp = "Imp\t10\t10\t1\t3\t10\t100";    // rated 98
 const std::string Golem = "Golem\t0\t0\t3\t3\t3\t100";   // rated 46
 const std::string Wyrm = "Wyrm\t5\t56\t1\t1\t9\t100";    // rated 173
 const std::string Rated = Header + "\r\n" + Imp + "\t98\r\n";  // the header and Imp, rated
 
-const std::string Success = "Всё прошло успешно!";
-const std::string NoTable = "Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: ";
 const std::string NotRead = "Строка 3 таблицы не прочитана: ";
 const std::string Cyrillic = "\xD0\xA2\xD0\xB0\xD0\xB1\xD0\xBB\xD0\xB8\xD1\x86\xD0\xB0";  // "Таблица" in UTF-8
 const std::string Cyrillic1251 = "\xD2\xE0\xE1\xEB\xE8\xF6\xE0";  // the same in Windows-1251
-
-constexpr int Failed = 255;  // 4294967295 as a shell sees it
 
 // Which build a case is for: symbolic links are tried on POSIX only, the
 // ANSI code page on Windows only.
