@@ -23,8 +23,9 @@ struct Streams {
 
 // Takes the standard streams. ownConsole: the streamed console, which on
 // Windows gets a console window of the program's own and on a terminal ends
-// its last line at exit.
-Streams Take(bool ownConsole);
+// its last line at exit. Without colours nothing sent to the console changes
+// its colours: every attribute shows as the console's own colours.
+Streams Take(bool ownConsole, bool colours);
 
 // Plain output, for a file or a pipe: the text's bytes as that output wants
 // them, and the bytes written as they are.

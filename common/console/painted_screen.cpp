@@ -1,6 +1,7 @@
 #include "painted_screen.h"
 
 #include "backend.h"
+#include "colour_choice.h"
 #include "input_buffer.h"
 #include "plain_output.h"
 #include "text_area.h"
@@ -30,7 +31,7 @@ void PaintLine(std::uint8_t color, const Text& text, backend::Stream plainStream
 }  // namespace
 
 void Open(std::int16_t width, std::int16_t height) {
-    g_streams = backend::Take(false);
+    g_streams = TakeStreams(false);
     SetColors(g_colors, White, Black);
     if (!g_streams.OutputIsConsole) return;
     backend::SetScreenSize(width, height);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend.h"
+#include "colour_choice.h"
 #include "input_buffer.h"
 #include "input_echo.h"
 #include "plain_output.h"
@@ -57,7 +58,7 @@ void EndReply() {
 }  // namespace
 
 void Open() {
-    g_streams = backend::Take(true);
+    g_streams = TakeStreams(true);
     SetColors(g_colors, White, Black);
     if (!g_streams.OutputIsConsole) return;
     backend::ApplyAttribute(g_colors.Attribute);

@@ -17,6 +17,12 @@ namespace console::backend {
 namespace {
 
 posix::LineEditor g_editor;  // the reply being typed and the earlier ones
+bool g_colours = true;       // false: no colour sequence is sent at all
+
+// The colours of attribute, and the terminal's own colours again; nothing
+// without colours, so the text shows in the terminal's own.
+std::string Colours(std::uint8_t attribute) { return g_colours ? SgrForAttribute(attribute) : std::string(); }
+std::string OwnColours() { return g_colours ? std::string(SgrReset) : std::string(); }
 
 std::string CursorLeft(std::size_t columns) {
     return columns == 0 ? std::string() : "\x1b[" + std::to_string(columns) + 'D';
@@ -58,8 +64,9 @@ std::string RowBytes(const TextArea& area, int y, int from, int to) {
 
 }  // namespace
 
-Streams Take(bool ownConsole) {
-    terminal::Take(ownConsole);
+Streams Take(bool ownConsole, bool colours) {
+    g_colours = colours;
+    terminal::Take(ownConsole, colours);
     return {terminal::InputIsTerminal(), terminal::OutputIsTerminal()};
 }
 
@@ -72,7 +79,7 @@ void WritePlain(Stream stream, std::string_view bytes) {
 // A terminal takes the plain bytes too.
 void WriteStandard(Stream stream, const Text& text) { WritePlain(stream, EncodePlain(text)); }
 
-void ApplyAttribute(std::uint8_t attribute) { terminal::WriteColours(SgrForAttribute(attribute)); }
+void ApplyAttribute(std::uint8_t attribute) { terminal::WriteColours(Colours(attribute)); }
 
 // A terminal's size is its user's: it is left as it is, and the requested
 // area is what gets blanked.
@@ -81,7 +88,7 @@ void SetBufferSize(std::int16_t, std::int16_t) {}
 void MoveCursor(int x, int y) { terminal::WriteAll(STDOUT_FILENO, CursorTo(x, y)); }
 
 void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
-    std::string out = SgrForAttribute(attribute) + "\x1b[2J";
+    std::string out = Colours(attribute) + "\x1b[2J";
     const std::string blanks(static_cast<std::size_t>(width > 0 ? width : 0), ' ');
     for (int y = 0; y < height; ++y) out += CursorTo(0, y) + blanks;
     terminal::WriteAll(STDOUT_FILENO, out);
@@ -91,7 +98,7 @@ void WriteToConsole(const Text& text) { terminal::WriteAll(STDOUT_FILENO, posix:
 
 // The whole terminal is cleared in its own colours, so nothing of what was
 // there shows beside the area.
-void SetScreenSize(std::int16_t, std::int16_t) { terminal::WriteAll(STDOUT_FILENO, std::string(SgrReset) + "\x1b[2J"); }
+void SetScreenSize(std::int16_t, std::int16_t) { terminal::WriteAll(STDOUT_FILENO, OwnColours() + "\x1b[2J"); }
 
 // Each row that changed, each run of cells in its attribute; then the
 // terminal's own colours and the cursor where the area has it.
@@ -106,11 +113,11 @@ void ShowChangedRows(TextArea& area) {
             const std::uint8_t attribute = CellAt(area, x, y).Attribute;
             int end = x;
             while (end < area.Width && CellAt(area, end, y).Attribute == attribute) ++end;
-            out += SgrForAttribute(attribute) + RowBytes(area, y, x, end);
+            out += Colours(attribute) + RowBytes(area, y, x, end);
             x = end;
         }
     }
-    out += SgrReset + CursorTo(area.CursorX, area.CursorY);
+    out += OwnColours() + CursorTo(area.CursorX, area.CursorY);
     terminal::WriteAll(STDOUT_FILENO, out);
 }
 

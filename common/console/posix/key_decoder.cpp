@@ -67,6 +67,14 @@ DecodedKey Utf8Key(std::string_view bytes, std::size_t from, bool moreMayFollow,
     return Key(whole && !withAlt ? Cp866FromCodePoint(codePoint) : 0, end);
 }
 
+// A character starting at from: one byte from a terminal of single-byte
+// characters, otherwise UTF-8.
+DecodedKey CharacterKey(std::string_view bytes, std::size_t from, bool moreMayFollow, bool withAlt,
+                        const Cp866OfByte* singleBytes) {
+    if (singleBytes == nullptr) return Utf8Key(bytes, from, moreMayFollow, withAlt);
+    return Key(withAlt ? 0 : (*singleBytes)[At(bytes, from)], from + 1);
+}
+
 // CSI: ESC [ parameters and intermediates (0x20-0x3F) then a final byte
 // (0x40-0x7E).
 DecodedKey ControlSequence(std::string_view bytes, bool moreMayFollow) {
@@ -80,7 +88,7 @@ DecodedKey ControlSequence(std::string_view bytes, bool moreMayFollow) {
     return moreMayFollow ? More() : Key(0, bytes.size());
 }
 
-DecodedKey EscapeKey(std::string_view bytes, bool moreMayFollow) {
+DecodedKey EscapeKey(std::string_view bytes, bool moreMayFollow, const Cp866OfByte* singleBytes) {
     if (bytes.size() == 1) return moreMayFollow ? More() : Key(Escape, 1);
     const unsigned char next = At(bytes, 1);
     if (next == '[') return ControlSequence(bytes, moreMayFollow);
@@ -89,18 +97,18 @@ DecodedKey EscapeKey(std::string_view bytes, bool moreMayFollow) {
         return Named(NameOfFinal(At(bytes, 2)), 3);
     }
     if (next == Escape || next < 0x20) return Key(Escape, 1);  // ESC then another key
-    return Utf8Key(bytes, 1, moreMayFollow, true);               // Alt combination
+    return CharacterKey(bytes, 1, moreMayFollow, true, singleBytes);  // Alt combination
 }
 
 }  // namespace
 
-DecodedKey DecodeKey(std::string_view bytes, bool moreMayFollow) {
+DecodedKey DecodeKey(std::string_view bytes, bool moreMayFollow, const Cp866OfByte* singleBytes) {
     if (bytes.empty()) return More();
     const unsigned char first = At(bytes, 0);
-    if (first == Escape) return EscapeKey(bytes, moreMayFollow);
+    if (first == Escape) return EscapeKey(bytes, moreMayFollow, singleBytes);
     if (first == 0x7F) return Key('\b', 1);
     if (first < 0x80) return Key(first, 1);
-    return Utf8Key(bytes, 0, moreMayFollow, false);
+    return CharacterKey(bytes, 0, moreMayFollow, false, singleBytes);
 }
 
 }  // namespace console

@@ -13,6 +13,7 @@
 
 #include "key_decoder.h"
 #include "sgr.h"
+#include "text_encoding.h"
 
 namespace console::terminal {
 namespace {
@@ -82,6 +83,9 @@ void OnSuspend(int) {
     errno = savedErrno;
 }
 
+// Keys come in the locale's character set, as texts go out.
+const Cp866OfByte* KeyBytes() { return posix::LocaleCharset().KeyBytes(); }
+
 bool Readable(int timeoutMs) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     return poll(&fd, 1, timeoutMs) > 0;
@@ -100,11 +104,12 @@ bool ReadByte(char& byte) {
 
 }  // namespace
 
-void Take(bool lineAfterExit) {
-    const std::string reset = std::string(SgrReset) + "\r\n";
+void Take(bool lineAfterExit, bool colours) {
+    const std::string ownColours = colours ? SgrReset : "";
+    const std::string reset = ownColours + "\r\n";
     std::memcpy(g_reset, reset.data(), std::min(reset.size(), sizeof g_reset));
     g_resetNewLineBytes = std::min(reset.size(), sizeof g_reset);
-    g_resetBytes = std::min(sizeof SgrReset - 1, g_resetNewLineBytes);
+    g_resetBytes = std::min(ownColours.size(), g_resetNewLineBytes);
     g_inputTty = isatty(STDIN_FILENO) == 1;
     g_outputTty = isatty(STDOUT_FILENO) == 1;
     g_lineAfterExit = lineAfterExit;
@@ -143,9 +148,9 @@ void WriteColours(std::string_view sgr) {
 bool NextKey(DecodedKey& key) {
     for (;;) {
         if (!g_keyBytes.empty()) {
-            key = DecodeKey(g_keyBytes, true);
+            key = DecodeKey(g_keyBytes, true, KeyBytes());
             // An ESC becomes a sequence only when the rest follows at once.
-            if (key.NeedMore && !Readable(EscapeWaitMs)) key = DecodeKey(g_keyBytes, false);
+            if (key.NeedMore && !Readable(EscapeWaitMs)) key = DecodeKey(g_keyBytes, false, KeyBytes());
             if (!key.NeedMore) {
                 g_keyBytes.erase(0, key.Consumed);  // the bytes past the key stay for the next
                 return true;
@@ -154,7 +159,7 @@ bool NextKey(DecodedKey& key) {
         char byte = 0;
         if (!ReadByte(byte)) {
             if (g_keyBytes.empty()) return false;
-            key = DecodeKey(g_keyBytes, false);
+            key = DecodeKey(g_keyBytes, false, KeyBytes());
             g_keyBytes.erase(0, key.Consumed);
             return true;
         }

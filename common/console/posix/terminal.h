@@ -14,8 +14,9 @@ namespace console::terminal {
 // own colours back: at exit() and on SIGINT, SIGTERM and SIGHUP, and while
 // the program is suspended (Ctrl+Z).
 // lineAfterExit: end the last line on exit so the shell prompt starts on a
-// fresh one.
-void Take(bool lineAfterExit);
+// fresh one. colours: false when the program sends no colours, so none are
+// reset either.
+void Take(bool lineAfterExit, bool colours);
 bool InputIsTerminal();
 bool OutputIsTerminal();
 

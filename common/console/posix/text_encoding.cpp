@@ -1,54 +1,117 @@
 #include "text_encoding.h"
 
-#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cwchar>
 
 namespace console::posix {
 namespace {
 
-bool Shown(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    return (b >= 0x20 && b != 0x7F) || byte == '\r' || byte == '\n' || byte == '\t' || byte == '\b' || byte == '\a';
+const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);
+
+bool Shown(unsigned char byte) {
+    return (byte >= 0x20 && byte != 0x7F) || byte == '\r' || byte == '\n' || byte == '\t' || byte == '\b' ||
+           byte == '\a';
 }
 
-// Where the system has no CP866 converter the bytes pass unchanged.
-std::string Utf8FromCp866(std::string_view cp866) {
-    std::string source;
-    source.reserve(cp866.size());
-    for (const char byte : cp866) source += Shown(byte) ? byte : '?';
+bool IsUtf8(std::string_view name) { return name == "UTF-8" || name == "utf-8" || name == "UTF8" || name == "utf8"; }
 
-    static const iconv_t converter = iconv_open("UTF-8", "CP866");
-    if (converter == reinterpret_cast<iconv_t>(-1)) return source;
+// The C locale's set is ASCII, which has no Cyrillic: its users get UTF-8,
+// as every output was before the locale was read.
+std::string OutputName(std::string_view codeset) {
+    if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII" || codeset == "US-ASCII") return "UTF-8";
+    return std::string(codeset);
+}
+
+// One CP866 byte in the converter's set; "?" where the set lacks it. Without
+// a converter the byte stays as it is.
+std::string Converted(iconv_t converter, unsigned char byte) {
+    if (!Shown(byte)) return "?";
+    char source = static_cast<char>(byte);
+    if (converter == NoConverter) return std::string(1, source);
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    char out[16];
+    char* in = &source;
+    std::size_t inLeft = 1;
+    char* to = out;
+    std::size_t outLeft = sizeof out;
+    if (iconv(converter, &in, &inLeft, &to, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) return "?";
+    return std::string(out, sizeof out - outLeft);
+}
 
-    std::string out(source.size() * 3, '\0');  // a CP866 byte is at most 3 UTF-8 bytes
-    char* in = source.data();
-    std::size_t inLeft = source.size();
-    char* to = out.data();
-    std::size_t outLeft = out.size();
-    if (iconv(converter, &in, &inLeft, &to, &outLeft) == static_cast<std::size_t>(-1)) return source;
-    out.resize(out.size() - outLeft);
-    return out;
+std::string LocaleCodeset() {
+    const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return {};
+    std::string codeset = nl_langinfo_l(CODESET, locale);
+    freelocale(locale);
+    return codeset;
 }
 
 }  // namespace
 
-std::string EncodeText(const Text& text) {
+Charset::Charset(std::string_view codeset) : name_(OutputName(codeset)) {
+    iconv_t converter = iconv_open(name_.c_str(), "CP866");
+    if (converter == NoConverter && !IsUtf8(name_)) {
+        name_ = "UTF-8";
+        converter = iconv_open(name_.c_str(), "CP866");
+    }
+    utf8_ = IsUtf8(name_);
+    for (std::size_t byte = 0; byte < encoded_.size(); ++byte) {
+        encoded_[byte] = Converted(converter, static_cast<unsigned char>(byte));
+    }
+    if (converter != NoConverter) iconv_close(converter);
+    // A character of one byte past ASCII is typed as that byte.
+    for (std::size_t byte = 0x80; byte < encoded_.size(); ++byte) {
+        const std::string& spelled = encoded_[byte];
+        if (spelled.size() == 1 && static_cast<unsigned char>(spelled[0]) >= 0x80) {
+            keyBytes_[static_cast<unsigned char>(spelled[0])] = static_cast<std::uint8_t>(byte);
+        }
+    }
+    reader_ = iconv_open("WCHAR_T", name_.c_str());
+}
+
+Charset::~Charset() {
+    if (reader_ != NoConverter) iconv_close(reader_);
+}
+
+std::string Charset::Encode(const Text& text) const {
     std::string out;
-    for (const Text::Part& part : text.Parts()) out += part.AsIs ? std::string(part.Bytes) : Utf8FromCp866(part.Bytes);
+    for (const Text::Part& part : text.Parts()) {
+        if (part.AsIs) {
+            out += part.Bytes;
+            continue;
+        }
+        for (const char byte : part.Bytes) out += encoded_[static_cast<unsigned char>(byte)];
+    }
     return out;
 }
 
-std::size_t CharacterLength(std::string_view bytes) {
+// The reader converts one wide character and stops: the bytes it took are
+// the character.
+std::size_t Charset::CharacterLength(std::string_view bytes) const {
     if (bytes.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(bytes.front());
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    std::size_t end = 1;
-    while (end < length && end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) ++end;
-    return end;
+    if (reader_ == NoConverter) return 1;
+    iconv(reader_, nullptr, nullptr, nullptr, nullptr);
+    std::string source(bytes.substr(0, 8));  // longer than any character
+    char* in = source.data();
+    std::size_t inLeft = source.size();
+    wchar_t wide = 0;
+    char* to = reinterpret_cast<char*>(&wide);
+    std::size_t outLeft = sizeof wide;
+    iconv(reader_, &in, &inLeft, &to, &outLeft);
+    const std::size_t taken = source.size() - inLeft;
+    return taken > 0 ? taken : 1;
 }
+
+const Charset& LocaleCharset() {
+    static const Charset charset(LocaleCodeset());
+    return charset;
+}
+
+std::string EncodeText(const Text& text) { return LocaleCharset().Encode(text); }
+
+std::size_t CharacterLength(std::string_view bytes) { return LocaleCharset().CharacterLength(bytes); }
 
 std::string PlainLineEnds(std::string_view text) {
     std::string out;

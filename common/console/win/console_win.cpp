@@ -23,6 +23,15 @@ bool g_outConsole = false;
 // The console as it was found, given back at the end.
 CONSOLE_SCREEN_BUFFER_INFO g_found{};
 bool g_foundSaved = false;
+bool g_colours = true;  // false: every cell and text in the console's own colours
+
+constexpr WORD LightGreyOnBlack = 7;  // a console's colours where they cannot be read
+
+// The attribute a cell gets: its own, or without colours the console's.
+WORD Shown(std::uint8_t attribute) {
+    if (g_colours) return attribute;
+    return g_foundSaved ? g_found.wAttributes : LightGreyOnBlack;
+}
 
 bool IsConsole(HANDLE handle) {
     DWORD mode = 0;
@@ -133,7 +142,8 @@ std::wstring RowText(const TextArea& area, int y) {
 
 }  // namespace
 
-Streams Take(bool ownConsole) {
+Streams Take(bool ownConsole, bool colours) {
+    g_colours = colours;
     if (ownConsole) AllocateOwnConsole();
     g_in = GetStdHandle(STD_INPUT_HANDLE);
     g_out = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -163,7 +173,10 @@ void WriteStandard(Stream stream, const Text& text) {
     }
 }
 
-void ApplyAttribute(std::uint8_t attribute) { SetConsoleTextAttribute(g_out, attribute); }
+// Without colours the console's own stay current.
+void ApplyAttribute(std::uint8_t attribute) {
+    if (g_colours) SetConsoleTextAttribute(g_out, attribute);
+}
 
 // The window is left as it is.
 void SetBufferSize(std::int16_t width, std::int16_t height) { SetConsoleScreenBufferSize(g_out, COORD{width, height}); }
@@ -178,7 +191,7 @@ void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
     for (int y = 0; y < height; ++y) {
         DWORD done = 0;
         FillConsoleOutputCharacterW(g_out, L' ', static_cast<DWORD>(width), CellAt(0, y), &done);
-        FillConsoleOutputAttribute(g_out, attribute, static_cast<DWORD>(width), CellAt(0, y), &done);
+        FillConsoleOutputAttribute(g_out, Shown(attribute), static_cast<DWORD>(width), CellAt(0, y), &done);
     }
 }
 
@@ -193,7 +206,9 @@ void ShowChangedRows(TextArea& area) {
     for (int y = 0; y < area.Height; ++y) {
         if (!area.RowChanged[static_cast<std::size_t>(y)]) continue;
         area.RowChanged[static_cast<std::size_t>(y)] = false;
-        for (int x = 0; x < area.Width; ++x) attributes[static_cast<std::size_t>(x)] = console::CellAt(area, x, y).Attribute;
+        for (int x = 0; x < area.Width; ++x) {
+            attributes[static_cast<std::size_t>(x)] = Shown(console::CellAt(area, x, y).Attribute);
+        }
         const std::wstring wide = RowText(area, y);
         DWORD done = 0;
         WriteConsoleOutputCharacterW(g_out, wide.data(), static_cast<DWORD>(wide.size()), CellAt(0, y), &done);
