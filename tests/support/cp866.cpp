@@ -29,11 +29,15 @@ std::string Convert(const std::string& text, const char* to, const char* from) {
 
 std::string Shown(const std::string& cp866) {
     if (TestingWindowsBuild()) return cp866;
-    std::string utf8 = Convert(cp866, "UTF-8", "CP866");
+    return ShownIn(cp866, "UTF-8");
+}
+
+std::string ShownIn(const std::string& cp866, const std::string& codeset) {
+    std::string converted = Convert(cp866, codeset.c_str(), "CP866");
     std::string plain;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
-        plain += utf8[i];
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        if (converted[i] == '\r' && i + 1 < converted.size() && converted[i + 1] == '\n') continue;
+        plain += converted[i];
     }
     return plain;
 }

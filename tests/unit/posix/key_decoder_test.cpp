@@ -72,3 +72,24 @@ TEST(DecodeKey, ASequenceSplitAcrossReadsIsOneKey) {
         }
     }
 }
+
+TEST(DecodeKey, ATerminalOfSingleByteCharactersSendsOneByteACharacter) {
+    console::Cp866OfByte koi8{};
+    koi8[0xE9] = 0x88;  // И
+    koi8[0xD0] = 0xAF;  // п
+    const Case cases[] = {
+        {"\xE9", true, false, 0x88, 1},
+        {"\xD0\x96", true, false, 0xAF, 1},  // not UTF-8 here: two characters
+        {"\x96", true, false, 0, 1},         // a character CP866 lacks
+        {"\x1b\xE9", true, false, 0, 2},     // Alt+И
+        {"a", true, false, 'a', 1},
+        {"\x1b[D", true, false, 0, 3, KeyName::Left},
+    };
+    for (const Case& c : cases) {
+        const console::DecodedKey key = DecodeKey(c.Bytes, c.MoreMayFollow, &koi8);
+        EXPECT_FALSE(key.NeedMore);
+        EXPECT_EQ(key.Character, c.Character) << c.Bytes;
+        EXPECT_EQ(key.Consumed, c.Consumed) << c.Bytes;
+        EXPECT_EQ(key.Name, c.Name) << c.Bytes;
+    }
+}

@@ -18,3 +18,73 @@ TEST(TextEncoding, AUtf8CharacterIsOneCell) {
     EXPECT_EQ(console::posix::CharacterLength("\xD0x"), 1u);  // broken: the lead byte alone
     EXPECT_EQ(console::posix::CharacterLength("x"), 1u);
 }
+
+namespace {
+
+using console::posix::Charset;
+
+struct EncodingCase {
+    std::string Codeset;
+    std::string Cp866;
+    std::string Expected;
+};
+
+class EncodingCases : public ::testing::TestWithParam<EncodingCase> {};
+
+// "Имя Всё ─" and control bytes in CP866.
+const std::string Sample = "\x88\xAC\xEF \x82\xE1\xF1 \xC4\x01\x1b\r\n\t";
+const std::string SampleUtf8 = "\xD0\x98\xD0\xBC\xD1\x8F \xD0\x92\xD1\x81\xD1\x91 \xE2\x94\x80??\r\n\t";
+
+}  // namespace
+
+TEST_P(EncodingCases, CyrillicGoesOutInTheSetAndWhatItLacksAsAQuestionMark) {
+    const EncodingCase& c = GetParam();
+    const Charset charset(c.Codeset);
+    EXPECT_EQ(charset.Encode(Text(c.Cp866)), c.Expected) << c.Codeset;
+    // Bytes already in the output's encoding are never converted.
+    EXPECT_EQ(charset.Encode(Text("a").AddAsIs("\xE9\xff\xfe")), "a\xE9\xff\xfe") << c.Codeset;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codesets, EncodingCases,
+    ::testing::Values(EncodingCase{"UTF-8", Sample, SampleUtf8},
+                      // The C locale, no locale and a set the system cannot convert to: UTF-8.
+                      EncodingCase{"ANSI_X3.4-1968", Sample, SampleUtf8}, EncodingCase{"", Sample, SampleUtf8},
+                      EncodingCase{"NO-SUCH-CHARSET", Sample, SampleUtf8},
+                      EncodingCase{"KOI8-R", Sample, "\xE9\xCD\xD1 \xF7\xD3\xA3 \x80??\r\n\t"},
+                      // CP1251 has no box-drawing characters.
+                      EncodingCase{"CP1251", Sample, "\xC8\xEC\xFF \xC2\xF1\xB8 ???\r\n\t"},
+                      EncodingCase{"ISO-8859-1", Sample, "??? ??? ???\r\n\t"},
+                      // Every CP866 letter of a word, with the line's other bytes.
+                      EncodingCase{"KOI8-R", "\xA0\xAF\xE0\xEF: 10, 20%", "\xC1\xD0\xD2\xD1: 10, 20%"}));
+
+TEST(TextEncoding, TheSetsNameIsTheLocalesOrUtf8) {
+    EXPECT_EQ(Charset("KOI8-R").Name(), "KOI8-R");
+    EXPECT_EQ(Charset("ANSI_X3.4-1968").Name(), "UTF-8");
+    EXPECT_EQ(Charset("NO-SUCH-CHARSET").Name(), "UTF-8");
+}
+
+TEST(TextEncoding, ACharacterIsAsLongAsItsSetSpellsIt) {
+    struct Case {
+        std::string Codeset;
+        std::string Bytes;
+        std::size_t Length;
+    };
+    const Case cases[] = {
+        {"UTF-8", "\xD0\x98x", 2}, {"UTF-8", "\xD0x", 1}, {"", "\xE2\x82\xAC", 3},
+        {"KOI8-R", "\xE9\xCD", 1}, {"CP1251", "\xC8", 1},
+        {"EUC-JP", "\xA4\xA2x", 2},  // a kana of two bytes
+        {"KOI8-R", "", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Charset(c.Codeset).CharacterLength(c.Bytes), c.Length) << c.Codeset;
+}
+
+TEST(TextEncoding, KeysOfASingleByteSetComeBackAsCp866) {
+    const Charset charset("KOI8-R");
+    const console::Cp866OfByte* koi8 = charset.KeyBytes();
+    ASSERT_NE(koi8, nullptr);
+    EXPECT_EQ((*koi8)[0xE9], 0x88);  // И
+    EXPECT_EQ((*koi8)[0xB3], 0xF0);  // Ё
+    EXPECT_EQ((*koi8)[0x9A], 0xFF);  // no-break space
+    EXPECT_EQ(Charset("UTF-8").KeyBytes(), nullptr);  // the decoder reads UTF-8 itself
+}
