@@ -77,6 +77,19 @@ tt_screen_e() { tt_tmux capture-pane -p -e -t "$TT_TARGET" | tt_sgr_marks; }
 tt_row() { tt_tmux capture-pane -p -t "$TT_TARGET" -S "$1" -E "$1"; }
 tt_row_e() { tt_tmux capture-pane -p -e -t "$TT_TARGET" -S "$1" -E "$1" | tt_sgr_marks; }
 
+# tt_log_pane <file>: what the pane gets from now on, byte by byte, goes to
+# <file> in the test's folder too; without a file the logging stops.
+tt_log_pane() {
+    if [[ $# -gt 0 ]]; then
+        tt_tmux pipe-pane -t "$TT_TARGET" "cat > '$TT_ROOT/$1'"
+    else
+        tt_tmux pipe-pane -t "$TT_TARGET"
+    fi
+}
+tt_log_has() { grep -Eq -- "$2" "$TT_ROOT/$1"; }
+# The SGR sequences (colours, resets) in a log, one a line.
+tt_log_sgr() { grep -Eao $'\e\\[[0-9;:]*m' "$TT_ROOT/$1"; }
+
 tt_pane_pid() { tt_tmux display-message -p -t "$TT_TARGET" '#{pane_pid}'; }
 tt_pane_tty() { tt_tmux display-message -p -t "$TT_TARGET" '#{pane_tty}'; }
 # The terminal's mode, read from outside the pane.

@@ -16,18 +16,6 @@ printf 'creatures.txt\r\n' > krv.ini
 printf 'Name\tAttack\tDefense\tDamageMin\tDamageMax\tHealth\tCoefficient\r\n' > creatures.txt
 printf 'Moss toad\t10\t10\t1\t3\t10\t100\r\n' >> creatures.txt
 
-# log_pane <file>: what the pane gets from now on goes to <file> too;
-# without a file, the logging stops.
-log_pane() {
-    if [[ $# -gt 0 ]]; then
-        tt_tmux pipe-pane -t "$TT_TARGET" "cat > '$TT_ROOT/$1'"
-    else
-        tt_tmux pipe-pane -t "$TT_TARGET"
-    fi
-}
-log_has() { grep -Eq -- "$2" "$TT_ROOT/$1"; }
-has_sgr() { grep -Eq $'\e\\[[0-9;:]*m' "$TT_ROOT/$1"; }
-
 # Runs the program from the pane's shell until it waits for a key, with
 # colours in <row 0 with colours> (a regex), and ends it with a key.
 # SCREEN is the screen at the wait, SCREEN_E the same with colours.
@@ -53,20 +41,20 @@ else
     coloured='^<37><40>Брантиль v2\.0 2B'
 fi
 
-log_pane no_color.log
+tt_log_pane no_color.log
 tt_line 'export NO_COLOR=1'
 run_program "$plain"
-tt_until "$TT_TIMEOUT" log_has no_color.log 'EXIT=0' || tt_fail "the pane's log never got the end of the run"
-log_pane
+tt_until "$TT_TIMEOUT" tt_log_has no_color.log 'EXIT=0' || tt_fail "the pane's log never got the end of the run"
+tt_log_pane
 [[ "$SCREEN_E" != *$'\e['* ]] || tt_fail "colours on the screen: $(tt_sgr_marks <<< "$SCREEN_E")"
-! has_sgr no_color.log || tt_fail "an SGR sequence reached the terminal: $(grep -Eao $'\e\\[[0-9;:]*m' "$TT_ROOT/no_color.log" | head -3 | od -c)"
+[[ -z "$(tt_log_sgr no_color.log)" ]] || tt_fail "SGR sequences reached the terminal: $(tt_log_sgr no_color.log | head -3 | od -c)"
 without=$SCREEN
 
-log_pane colours.log
+tt_log_pane colours.log
 tt_line 'export NO_COLOR='
 run_program "$coloured"
-log_pane
-has_sgr colours.log || tt_fail "the log shows no colours where they are on"
+tt_log_pane
+[[ -n "$(tt_log_sgr colours.log)" ]] || tt_fail "the log shows no colours where they are on"
 [[ "$SCREEN" == "$without" ]] || tt_fail "the screen differs without colours: $(diff <(echo "$without") <(echo "$SCREEN"))"
 expect_terminal_sane "$saved"
 echo PASS
