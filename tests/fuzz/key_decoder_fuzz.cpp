@@ -1,7 +1,7 @@
 // The key decoder: every call consumes at least one byte or asks for more;
 // with no more bytes to come it never asks; bytes arriving after a key
 // decided while more could come do not change it; and decoding a whole
-// input key by key ends.
+// input key by key ends; read as UTF-8 and as single-byte characters.
 #include <string>
 
 #include "check.h"
@@ -15,8 +15,16 @@ bool SameKey(const console::DecodedKey& a, const console::DecodedKey& b) {
     return a.NeedMore == b.NeedMore && a.Character == b.Character && a.Consumed == b.Consumed;
 }
 
-void CheckOne(std::string_view bytes, bool moreMayFollow) {
-    const console::DecodedKey key = DecodeKey(bytes, moreMayFollow);
+// A terminal of single-byte characters: every byte past ASCII a letter.
+console::Cp866OfByte SingleBytes() {
+    console::Cp866OfByte table{};
+    for (std::size_t byte = 0x80; byte < table.size(); ++byte) table[byte] = static_cast<std::uint8_t>(byte);
+    return table;
+}
+const console::Cp866OfByte Koi8Like = SingleBytes();
+
+void CheckOne(std::string_view bytes, bool moreMayFollow, const console::Cp866OfByte* singleBytes) {
+    const console::DecodedKey key = DecodeKey(bytes, moreMayFollow, singleBytes);
     if (key.NeedMore) {
         fuzz::Check(key.Consumed == 0, "asking for more consumes nothing");
         fuzz::Check(moreMayFollow || bytes.empty(), "with no more bytes to come a key is always decided");
@@ -26,9 +34,10 @@ void CheckOne(std::string_view bytes, bool moreMayFollow) {
     fuzz::Check(key.Character >= 0 && key.Character <= 0xFF, "a key's character is a byte");
     if (!moreMayFollow) return;
     // A key decided while more bytes may still come is final.
-    fuzz::Check(SameKey(DecodeKey(std::string(bytes) + "\x1b[", true), key),
+    fuzz::Check(SameKey(DecodeKey(std::string(bytes) + "\x1b[", true, singleBytes), key),
                 "bytes arriving after a decided key do not change it");
-    fuzz::Check(SameKey(DecodeKey(bytes.substr(0, key.Consumed), false), key), "a decided key is its own bytes");
+    fuzz::Check(SameKey(DecodeKey(bytes.substr(0, key.Consumed), false, singleBytes), key),
+                "a decided key is its own bytes");
 }
 
 }  // namespace
@@ -37,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::size_t keys = 0;
     while (!bytes.empty()) {
-        CheckOne(bytes, true);
-        CheckOne(bytes, false);
+        for (const console::Cp866OfByte* singleBytes : {static_cast<const console::Cp866OfByte*>(nullptr), &Koi8Like}) {
+            CheckOne(bytes, true, singleBytes);
+            CheckOne(bytes, false, singleBytes);
+        }
         const console::DecodedKey key = DecodeKey(bytes, false);
         bytes.remove_prefix(key.Consumed);
         fuzz::Check(++keys <= size, "decoding a whole input ends");

@@ -2,8 +2,9 @@
 // lines are painted into in the current colours, shown on the console without
 // ever changing the console's own colours, and a wait for any key.
 //
-// Where the output is a file or a pipe there is no screen: the lines are
-// written as plain lines instead.
+// Where the environment variable NO_COLOR is set the cells show in the
+// console's own colours. Where the output is a file or a pipe there is no
+// screen: the lines are written as plain lines instead.
 #pragma once
 
 #include <cstdint>

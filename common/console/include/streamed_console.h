@@ -2,7 +2,8 @@
 // colour changes apply to the console at once, replies are read as lines
 // with echo and editing, and the program waits for single keys.
 //
-// On a console window or a terminal the texts show in their colours; where
+// On a console window or a terminal the texts show in their colours (in the
+// console's own where the environment variable NO_COLOR is set); where
 // the output is a file or a pipe they are written as plain lines, and where
 // the input is one its bytes are the replies.
 #pragma once

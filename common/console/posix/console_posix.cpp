@@ -1,6 +1,7 @@
 // The console backend on a POSIX terminal: colours and cursor moves as
-// control sequences, texts encoded for the terminal, key presses read in raw
-// mode, and plain UTF-8 lines for a file or a pipe.
+// control sequences (no colours at all where the user wants none), texts in
+// the locale's character set, key presses read in raw mode, and plain lines
+// for a file or a pipe.
 #include <unistd.h>
 
 #include <cerrno>
