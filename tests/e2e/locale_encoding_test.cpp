@@ -96,7 +96,9 @@ TEST_F(LocaleEncoding, TextsGoOutInTheLocalesCharacterSet) {
     if (TestingWindowsBuild()) GTEST_SKIP() << "the locale's character set is a POSIX matter";
     for (const Locale& locale : Locales) {
         RunOptions options;
-        if (!Environment(locale, options)) SKIP_OR_FAIL_IN_CI("localedef cannot make " + locale.Name);
+        if (!Environment(locale, options)) {
+            SKIP_OR_FAIL_IN_CI("localedef cannot make " + locale.Name);
+        }
         for (const Case& c : Cases) {
             TempDir dir;
             if (c.WithTable) {
@@ -121,7 +123,9 @@ TEST_F(LocaleEncoding, TextsGoOutInTheLocalesCharacterSet) {
 TEST_F(LocaleEncoding, Koi8RBytesAreTheOnesItsTableHasAndTheDecimalCommaStays) {
     if (TestingWindowsBuild()) GTEST_SKIP() << "the locale's character set is a POSIX matter";
     RunOptions options;
-    if (!Environment(Locales[0], options)) SKIP_OR_FAIL_IN_CI("localedef cannot make " + Locales[0].Name);
+    if (!Environment(Locales[0], options)) {
+        SKIP_OR_FAIL_IN_CI("localedef cannot make " + Locales[0].Name);
+    }
     TempDir dir;
     const std::string elf = "Elf\t10,0\t10\t1\t3\t10\t100";
     WriteFile(dir.File("creatures.txt"), Header + "\r\n" + elf + "\r\n" + Imp + "\r\n");
