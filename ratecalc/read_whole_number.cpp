@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "run_calculator.h"
-#include "streamed_console.h"
+#include "console.h"
 #include "whole_number.h"
 
 namespace calc {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "streamed_console.h"
+#include "console.h"
 #include "dialogue_texts.h"
 #include "rating.h"
 

@@ -21,6 +21,13 @@ cleanup() {
 }
 trap cleanup EXIT
 cmake/wine-run.sh cmd /c exit 0
+# The server that made the prefix ends on its own a few seconds after its
+# last program; a client that connects while it shuts down fails with
+# "recvmsg: Connection reset by peer". So that one is waited for, and the
+# stage's own server is started only then (while another runs, -p does
+# nothing), and it stays up: a server that is always there is never caught
+# shutting down.
+wineserver -w
 wineserver -p
 
 failed=()

@@ -7,7 +7,7 @@
 #include "files.h"
 #include "line_verdict.h"
 #include "messages.h"
-#include "painted_screen.h"
+#include "console.h"
 #include "path_text.h"
 #include "paths.h"
 #include "rating.h"

@@ -1,6 +1,6 @@
 #include "stop_with_message.h"
 
-#include "painted_screen.h"
+#include "console.h"
 
 namespace batch {
 

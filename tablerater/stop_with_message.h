@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "console_text.h"
+#include "console.h"
 
 namespace batch {
 

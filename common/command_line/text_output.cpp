@@ -2,7 +2,7 @@
 // to a console in its characters, to a file or a pipe as plain text.
 #include "text_output.h"
 
-#include "standard_text.h"
+#include "console.h"
 
 namespace command_line {
 
