@@ -17,3 +17,10 @@ wine_run() { tt_line "clear; wine '$BIN/$1'; echo EXIT=\$?"; }
 wine_still_running() {
     tt_screen_lacks '^EXIT=' && pgrep -f "$BIN/$1" > /dev/null || tt_fail "$1 is not waiting"
 }
+
+# Wine may show ratecalc's first prompt before it takes the terminal's echo
+# away; a reply typed before then would show twice. Waits until it has.
+wine_wait_echo_taken() {
+    tt_until "$TT_TIMEOUT" wine_tty_without_echo || tt_fail "Wine never took the terminal's echo"
+}
+wine_tty_without_echo() { tt_tty_all | tr ' ;' '\n\n' | grep -qx -- -echo; }

@@ -14,8 +14,6 @@ printf 'creatures.txt\r\n' > krv.ini
 printf 'Name\tAttack\tDefense\tDamageMin\tDamageMax\tHealth\tCoefficient\r\n' > creatures.txt
 printf 'Moss toad\t10\t10\t1\t3\t10\t100\r\n' >> creatures.txt
 
-tty_without_echo() { tt_tty_all | tr ' ;' '\n\n' | grep -qx -- -echo; }
-
 # Runs both programs, each until it waits for a key, which ends it; their
 # screens then are in SCREENS.
 run_both() {
@@ -27,10 +25,8 @@ run_both() {
     wait_for '^EXIT=0 *$'
 
     wine_run ratecalc.exe
-    # Wine may show the first prompt before it takes the terminal's echo
-    # away; a reply typed before then would show twice.
     calc_wait_prompt 0
-    tt_until "$TT_TIMEOUT" tty_without_echo || tt_fail "Wine never took the terminal's echo"
+    wine_wait_echo_taken
     calc_answer 10 10 1 3 10 100
     wait_for '^Брантиль = 98 *$'
     SCREENS+=$(tt_screen)

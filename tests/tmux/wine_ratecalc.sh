@@ -34,6 +34,8 @@ pass() {
 }
 
 wine_run ratecalc.exe
+wait_for 'Атака:'
+wine_wait_echo_taken
 pass 10 10 1 3 10 100 98
 wine_still_running ratecalc.exe
 tt_type x

@@ -27,6 +27,8 @@ rest_of_pass() {
 }
 
 wine_run ratecalc.exe
+wait_for '^Атака:'
+wine_wait_echo_taken
 answer '^Атака:' 10
 rest_of_pass
 for edit_case in "${EDIT_CASES[@]}"; do

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <clocale>
 #include <cwchar>
 
 namespace console::posix {
@@ -40,11 +41,16 @@ std::string Converted(iconv_t converter, unsigned char byte) {
     return std::string(out, sizeof out - outLeft);
 }
 
+// The user's character set, read by taking the user's LC_CTYPE for a moment;
+// the program's own (the C locale) is back before this returns, so nothing
+// else reads text by the user's locale. (newlocale would spare the switch,
+// but glibc's keeps a copy of LOCPATH that it never frees.)
 std::string LocaleCodeset() {
-    const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return {};
-    std::string codeset = nl_langinfo_l(CODESET, locale);
-    freelocale(locale);
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string own = current != nullptr ? current : "C";
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return {};
+    std::string codeset = nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, own.c_str());
     return codeset;
 }
 
