@@ -29,6 +29,10 @@ cmake/wine-run.sh cmd /c exit 0
 # shutting down.
 wineserver -w
 wineserver -p
+# The first program on a new server starts Wine's session services, which
+# stay as long as the server and hold on to that program's output: started
+# here, with no output, they keep no test's pipe open.
+cmake/wine-run.sh cmd /c exit 0 >/dev/null 2>&1 </dev/null
 
 failed=()
 run() {
