@@ -45,7 +45,14 @@ void WriteToConsole(const Text& text);
 
 // The painted screen: the console set to width x height cells and cleared in
 // its own colours, then the rows of the area that changed shown.
-void SetScreenSize(std::int16_t width, std::int16_t height);
+// SetScreenSize answers the cells the screen really shows: a terminal that is
+// narrower or lower than asked keeps its size, and text is to wrap at its
+// real right edge and scroll within its real height, so none is lost.
+struct ScreenSize {
+    int Width = 0;
+    int Height = 0;
+};
+ScreenSize SetScreenSize(std::int16_t width, std::int16_t height);
 void ShowChangedRows(TextArea& area);
 // The length of the first character of bytes already in the output's encoding.
 std::size_t AsIsCharacterLength(std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "console_text.h"
 
+#include <algorithm>
+
 namespace console {
 
 Text& Text::Add(std::string_view cp866) {
@@ -20,13 +22,31 @@ std::size_t Text::Size() const {
 
 bool Text::EndsLine() const { return !parts_.empty() && parts_.back().Bytes.back() == '\n'; }
 
-Text CutText(const Text& text) {
+namespace {
+
+// How many of bytes' first bytes, at most limit, end on a whole character.
+std::size_t WholeCharacters(std::string_view bytes, std::size_t limit, CharacterLength length) {
+    std::size_t taken = 0;
+    while (taken < bytes.size()) {
+        const std::size_t next = std::max<std::size_t>(length(bytes.substr(taken)), 1);
+        if (next > limit - taken) break;
+        taken += next;
+    }
+    return taken;
+}
+
+}  // namespace
+
+Text CutText(const Text& text, CharacterLength asIsLength) {
     Text cut;
     std::size_t left = MaxTextBytes;
     for (const Text::Part& part : text.Parts()) {
-        const std::string_view bytes = part.Bytes.substr(0, left);
+        const std::size_t size =
+            part.AsIs ? WholeCharacters(part.Bytes, left, asIsLength) : std::min(part.Bytes.size(), left);
+        const std::string_view bytes = part.Bytes.substr(0, size);
         part.AsIs ? cut.AddAsIs(bytes) : cut.Add(bytes);
-        left -= bytes.size();
+        left -= size;
+        if (size < part.Bytes.size()) break;
     }
     return cut;
 }

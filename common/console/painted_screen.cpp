@@ -17,7 +17,7 @@ TextArea g_area;
 // cell by cell in the current attribute.
 void PaintLine(std::uint8_t color, const Text& text, backend::Stream plainStream) {
     SetTextColor(g_colors, color);
-    Text line = CutText(text);
+    Text line = CutText(text, backend::AsIsCharacterLength);
     line.Add("\r\n");
     if (g_streams.OutputIsConsole) {
         PaintText(g_area, line, g_colors.Attribute, backend::AsIsCharacterLength);
@@ -34,8 +34,8 @@ void Open(std::int16_t width, std::int16_t height) {
     g_streams = TakeStreams(false);
     SetColors(g_colors, White, Black);
     if (!g_streams.OutputIsConsole) return;
-    backend::SetScreenSize(width, height);
-    ResetTextArea(g_area, width, height, g_colors.Attribute);
+    const backend::ScreenSize shown = backend::SetScreenSize(width, height);
+    ResetTextArea(g_area, shown.Width, shown.Height, g_colors.Attribute);
     backend::ShowChangedRows(g_area);
 }
 

@@ -39,7 +39,7 @@ void Write(const Text& text) {
 void Write(std::uint8_t color, const Text& text) {
     SetColor(color);
     // The text reaches the console before the colour is restored.
-    Write(CutText(text));
+    Write(CutText(text, backend::AsIsCharacterLength));
     SetColor(g_colors.PreviousForeground);
 }
 

@@ -39,10 +39,6 @@ void ResetTextArea(TextArea& area, int width, int height, std::uint8_t attribute
 // the cursor passes the bottom row the area scrolls up by one row.
 void PaintBytes(TextArea& area, std::string_view bytes, std::uint8_t attribute);
 
-// The length of the first character of bytes already in the output's
-// encoding (at least 1).
-using CharacterLength = std::size_t (*)(std::string_view bytes);
-
 // Paints a text: its CP866 parts as PaintBytes does, each character of its
 // parts already in the output's encoding into one cell (a control byte among
 // them becomes "?" and moves nothing).

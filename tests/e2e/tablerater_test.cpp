@@ -77,6 +77,9 @@ TEST_F(Tablerater, ReportsConfigurationFailures) {
         {"-", "Файл krv.ini не содержит пути к таблице!"},
         {"missing.txt\r\n; a comment", NoTable + "missing.txt"},
         {"x.txt\r\n" + std::string(250, ';'), longMessage},  // 257 bytes: too long, however short the path
+        // The message's 255 bytes end before a letter of the path that would
+        // cross them (in UTF-8, two bytes); in CP866 (Windows) it is one and fits.
+        {std::string(189, 'd') + "ж", NoTable + std::string(189, 'd') + (TestingWindowsBuild() ? "ж" : "")},
     };
     WriteFile(dir.File("creatures.txt"), Header + "\r\n" + Imp + "\r\n");
     for (const Case& c : cases) {

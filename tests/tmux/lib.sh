@@ -49,6 +49,9 @@ tt_init() {
 
 tt_tmux() { tmux -S "$TT_SOCK" "$@"; }
 
+TT_COLUMNS=${TT_COLUMNS:-80}   # the pane's size, 80x25 unless a test sets it
+TT_ROWS=${TT_ROWS:-25}
+
 # Starts the server with one 80x25 pane whose shell runs in the temp folder
 # with a clean environment and the prompt "$ " (TT_ENV may hold more
 # NAME=value words for that environment). With a <name>, opens one more
@@ -59,8 +62,8 @@ tt_start() {
         tt_tmux new-window -d -t main: -n "$1" -c "$TT_DIR" "$shell"
         TT_TARGET="main:$1"
     else
-        printf 'set -g status off\nset -g default-size 80x25\n' > "$TT_ROOT/tmux.conf"
-        tt_tmux -f "$TT_ROOT/tmux.conf" new-session -d -x 80 -y 25 -s "$TT_TARGET" -c "$TT_DIR" "$shell"
+        printf 'set -g status off\nset -g default-size %sx%s\n' "$TT_COLUMNS" "$TT_ROWS" > "$TT_ROOT/tmux.conf"
+        tt_tmux -f "$TT_ROOT/tmux.conf" new-session -d -x "$TT_COLUMNS" -y "$TT_ROWS" -s "$TT_TARGET" -c "$TT_DIR" "$shell"
     fi || { echo "FAIL: tmux did not start" >&2; exit 1; }
     wait_for '^\$ ?$'
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "console_text.h"
 #include "palette.h"
 
@@ -25,14 +28,48 @@ TEST(ConsoleState, AColouredWriteRestoresTheForeground) {
     EXPECT_EQ(state.Attribute, 15);
 }
 
+namespace {
+
+// Character lengths as a UTF-8 output counts them.
+std::size_t Utf8Length(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return length <= bytes.size() ? length : 1;
+}
+
+struct CutCase {
+    std::string Cp866;  // the CP866 part
+    std::string AsIs;   // then a part already in the output's encoding
+    std::string Shown;  // the cut text's bytes
+    std::size_t Parts;
+};
+
+}  // namespace
+
 TEST(ConsoleState, TextsAreCutAtTwoHundredFiftyFiveBytes) {
-    const std::string text(300, 'x');
-    EXPECT_EQ(console::CutText(text).Size(), 255u);
-    EXPECT_EQ(console::CutText("short").Size(), 5u);
-    // The cut runs across parts and keeps which are already in the output's encoding.
-    const std::string path(200, 'p');
-    const console::Text cut = console::CutText(console::Text(std::string(100, 'm')).AddAsIs(path));
-    ASSERT_EQ(cut.Parts().size(), 2u);
-    EXPECT_TRUE(cut.Parts()[1].AsIs);
-    EXPECT_EQ(cut.Parts()[1].Bytes.size(), 155u);
+    const std::string zhe = "\xD0\xB6";    // "ж" in UTF-8
+    const std::string euro = "\xE2\x82\xAC";  // "€" in UTF-8
+    const CutCase cases[] = {
+        {std::string(300, 'x'), "", std::string(255, 'x'), 1},
+        {"short", "", "short", 1},
+        // The cut runs across parts and keeps which are already in the output's encoding.
+        {std::string(100, 'm'), std::string(200, 'p'), std::string(100, 'm') + std::string(155, 'p'), 2},
+        // A character that would cross the limit is left out whole.
+        {std::string(65, 'm'), std::string(189, 'd') + zhe, std::string(65, 'm') + std::string(189, 'd'), 2},
+        {std::string(65, 'm'), std::string(188, 'd') + zhe, std::string(65, 'm') + std::string(188, 'd') + zhe, 2},
+        {std::string(65, 'm'), std::string(188, 'd') + euro, std::string(65, 'm') + std::string(188, 'd'), 2},
+        {std::string(255, 'm'), zhe, std::string(255, 'm'), 1},
+        // CP866 bytes are one character each: cut at 255 bytes as they stand.
+        {std::string(254, 'm') + "\xA6\xA6", "", std::string(254, 'm') + "\xA6", 1},
+    };
+    for (const CutCase& c : cases) {
+        const console::Text cut = console::CutText(console::Text(c.Cp866).AddAsIs(c.AsIs), Utf8Length);
+        std::string shown;
+        for (const console::Text::Part& part : cut.Parts()) shown += part.Bytes;
+        EXPECT_EQ(shown, c.Shown) << c.Cp866.size() << '+' << c.AsIs.size();
+        ASSERT_EQ(cut.Parts().size(), c.Parts) << c.Cp866.size() << '+' << c.AsIs.size();
+        if (c.Parts == 2) {
+            EXPECT_TRUE(cut.Parts()[1].AsIs);
+        }
+    }
 }

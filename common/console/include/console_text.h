@@ -40,7 +40,13 @@ private:
     std::vector<Part> parts_;
 };
 
-// The first MaxTextBytes bytes of text.
-Text CutText(const Text& text);
+// The length of the first character of bytes already in the output's
+// encoding (at least 1).
+using CharacterLength = std::size_t (*)(std::string_view bytes);
+
+// The first MaxTextBytes bytes of text. A part already in the output's
+// encoding is cut before the character that would cross the limit, so no
+// character is shown in half.
+Text CutText(const Text& text, CharacterLength asIsLength);
 
 }  // namespace console

@@ -2,8 +2,10 @@
 // control sequences (no colours at all where the user wants none), texts in
 // the locale's character set, key presses read in raw mode, and plain lines
 // for a file or a pipe.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -98,8 +100,18 @@ void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
 void WriteToConsole(const Text& text) { terminal::WriteAll(STDOUT_FILENO, posix::EncodeText(text)); }
 
 // The whole terminal is cleared in its own colours, so nothing of what was
-// there shows beside the area.
-void SetScreenSize(std::int16_t, std::int16_t) { terminal::WriteAll(STDOUT_FILENO, OwnColours() + "\x1b[2J"); }
+// there shows beside the area. The terminal's size is its user's; where it
+// is smaller than asked, the area takes its size.
+ScreenSize SetScreenSize(std::int16_t width, std::int16_t height) {
+    terminal::WriteAll(STDOUT_FILENO, OwnColours() + "\x1b[2J");
+    ScreenSize size{width, height};
+    winsize real{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &real) == 0) {
+        if (real.ws_col > 0) size.Width = std::min<int>(size.Width, real.ws_col);
+        if (real.ws_row > 0) size.Height = std::min<int>(size.Height, real.ws_row);
+    }
+    return size;
+}
 
 // Each row that changed, each run of cells in its attribute; then the
 // terminal's own colours and the cursor where the area has it.

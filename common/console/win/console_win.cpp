@@ -197,7 +197,10 @@ void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
 
 void WriteToConsole(const Text& text) { WriteWide(g_out, text); }
 
-void SetScreenSize(std::int16_t width, std::int16_t height) { Resize({width, height}, {0, 0, width - 1, height - 1}); }
+ScreenSize SetScreenSize(std::int16_t width, std::int16_t height) {
+    Resize({width, height}, {0, 0, width - 1, height - 1});
+    return {width, height};
+}
 
 // Characters and attributes cell by cell; the console's cursor then goes
 // where the area has it.
