@@ -28,6 +28,9 @@ expected="./usr/bin/ratecalc
 ./usr/share/man/man1/tablerater.1.gz"
 diff <(echo "$expected") <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ]
+# The copyright file is machine-readable and names the MIT licence (Debian's Expat).
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/combat-rating/copyright |
+  grep -Pzq '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n(.*\n)*License: Expat\n'
 
 echo "--- lintian"
 lintian --fail-on error "$deb"
