@@ -322,6 +322,9 @@ TEST_F(Faults, GrowingTableIsRatedUpToWhereItWasRead) {
     const Rows rows = Numbered(2000, Sprite, SpriteRating);
     Table(Header + "\r\n" + rows.Lines[0] + "\r\n");
     RunResult result;
+    // The rows the table held when the rated table was first seen: the table
+    // was read whole before that file was made, so no more can be rated.
+    std::size_t heldWhenOutputSeen = rows.Lines.size();
     {
         // Each row is flushed to disk as it is written, which paces the writer
         // like a program saving as it goes; it stops a few rows after the
@@ -330,9 +333,11 @@ TEST_F(Faults, GrowingTableIsRatedUpToWhereItWasRead) {
             const int fd = open(TablePath().c_str(), O_WRONLY | O_APPEND);
             std::size_t after = 0;
             for (std::size_t i = 1; i < rows.Lines.size() && !stop && after < 20; ++i) {
+                const bool seen = FileExists(dir.File("creatures.out"));
+                if (seen && after == 0) heldWhenOutputSeen = i;
                 Append(fd, rows.Lines[i] + "\r\n");
                 fdatasync(fd);
-                if (after > 0 || FileExists(dir.File("creatures.out"))) ++after;
+                if (seen) ++after;
             }
             close(fd);
         });
@@ -340,9 +345,19 @@ TEST_F(Faults, GrowingTableIsRatedUpToWhereItWasRead) {
     }
     EXPECT_EQ(result.Signal, 0);
     EXPECT_EQ(result.ExitCode, 0);
-    const long rated = rows.RatedRowsIn(Output());
-    EXPECT_GE(rated, 1) << "the output is not whole rated rows";
-    std::cout << rated << " of " << rows.Lines.size() << " rows were there to read\n";
+    const std::string output = Output();
+    const long rated = rows.RatedRowsIn(output);
+    ASSERT_GE(rated, 1) << "the output is not the header and whole rated rows, the first row among them";
+    EXPECT_LE(static_cast<std::size_t>(rated), heldWhenOutputSeen) << "rows written after the table was read were rated";
+    // Every row read was rated and the run said so; a row read in half (the
+    // writer caught in the middle of a write) ends the run quietly.
+    if (output == rows.Rated(static_cast<std::size_t>(rated))) {
+        EXPECT_EQ(result.Stdout, Line(Success));
+    } else {
+        EXPECT_EQ(result.Stdout, "");
+    }
+    EXPECT_EQ(result.Stderr, "");
+    std::cout << rated << " of " << heldWhenOutputSeen << " rows held when the rated table appeared were rated\n";
 }
 
 namespace {
