@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "ci_skip.h"
 #include "cp866.h"
 #include "process.h"
 #include "tablerater_fixture.h"
@@ -156,7 +157,9 @@ struct SmallDisk {
 TEST_F(Faults, FullDiskKeepsEveryFinishedRow) {
     if (TestingWindowsBuild()) GTEST_SKIP() << "the disk is filled through a POSIX mount";
     const SmallDisk disk(dir.File("disk"), "256k");
-    if (!disk.Mounted) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+    if (!disk.Mounted) {
+        SKIP_OR_FAIL_IN_CI("cannot mount a small tmpfs here (needs root)");
+    }
     const Rows rows = Numbered(400, Imp, ImpRating);
     WriteFile(disk.Path + "/creatures.txt", rows.Table());
     disk.LeaveFree(8192);
