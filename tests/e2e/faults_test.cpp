@@ -1,23 +1,20 @@
 // tablerater under faults: an output that hits a size limit or a full disk,
-// krv.ini or the table being something other than a regular file, a very
-// large table, and a table that another program writes while it is read.
+// krv.ini or the table being something other than a regular file, and a
+// table that another program writes while it is read (a table of hundreds of
+// megabytes is bench/big_table.sh's).
 // Each case ends with its message and exit code, and every finished row
 // stays in the rated table while no partial row does.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -235,65 +232,6 @@ TEST_F(Faults, TableHeldExclusivelyByAnotherProgramIsNotRead) {
     ExpectFailure(Rate(), NoTable + "creatures.txt", "a locked table");
     close(holder);
     EXPECT_FALSE(FileExists(dir.File("creatures.out")));
-}
-
-namespace {
-
-// RATING_BIG_TABLE_MB sets the size of the very large table (default 300;
-// 0 skips it). The Windows build runs it only when the size is given.
-long BigTableMegabytes() {
-    const char* size = std::getenv("RATING_BIG_TABLE_MB");
-    if (size != nullptr && *size != '\0') return std::atol(size);
-    return TestingWindowsBuild() ? 0 : 300;
-}
-
-// Compares a file with the text made of head and then body repeated count
-// times, reading it in pieces.
-bool FileIsRepeated(const std::string& path, const std::string& head, const std::string& body, std::size_t count) {
-    std::ifstream file(path, std::ios::binary);
-    std::string piece(head.size(), '\0');
-    if (!file.read(piece.data(), static_cast<std::streamsize>(piece.size())) || piece != head) return false;
-    piece.resize(body.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!file.read(piece.data(), static_cast<std::streamsize>(piece.size())) || piece != body) return false;
-    }
-    return file.peek() == std::char_traits<char>::eof();
-}
-
-}  // namespace
-
-TEST_F(Faults, TableOfHundredsOfMegabytesIsRatedWithinItsOwnSizeOfMemory) {
-    const long megabytes = BigTableMegabytes();
-    if (megabytes <= 0) GTEST_SKIP() << "RATING_BIG_TABLE_MB is 0";
-    // Rows of 100 kB (long names), so that the run flushes a few thousand
-    // rows rather than millions.
-    const std::string row = Cp866("Дракон") + std::string(100'000, 'N') + "\t20\t56\t20\t40\t300\t150";  // 8490
-    const auto count = static_cast<std::size_t>(megabytes) * 1'000'000 / row.size();
-    {
-        std::ofstream table(TablePath(), std::ios::binary);
-        table << Header << "\r\n";
-        const std::string line = row + "\r\n";
-        for (std::size_t i = 0; i < count; ++i) table.write(line.data(), static_cast<std::streamsize>(line.size()));
-    }
-    Config("creatures.txt\r\n");
-    const auto size = static_cast<long>(std::filesystem::file_size(TablePath()));
-
-    RunOptions options;
-    options.TimeoutSeconds = 600;
-    const auto start = std::chrono::steady_clock::now();
-    const RunResult result = Rate(options);
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    rusage usage {};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    std::cout << "table of " << size << " bytes, " << count << " rows: " << seconds << " s, peak memory "
-              << usage.ru_maxrss * 1024L << " bytes\n";
-
-    EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Stdout, Line(Success));
-    EXPECT_EQ(result.Stderr, "");
-    EXPECT_TRUE(FileIsRepeated(dir.File("creatures.out"), Header + "\r\n", row + "\t8490\r\n", count));
-    // The table once, and no copy of it (a sanitizer's shadow memory allowed).
-    EXPECT_LT(usage.ru_maxrss * 1024L, size + size / 4 + 96L * 1024 * 1024);
 }
 
 namespace {
