@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "cp866.h"
+#include "help_texts.h"
 #include "process.h"
 #include "tablerater_fixture.h"
 #include "temp_dir.h"
 #include "test_environment.h"
 #include "test_files.h"
-#include "texts.h"
 
 using namespace testsupport;
 using namespace e2e;
@@ -28,10 +28,6 @@ namespace {
 const std::string Imp = "Imp\t10\t10\t1\t3\t10\t100";  // rated 98
 const std::string Rated = Header + "\r\n" + Imp + "\t98\r\n";
 constexpr int Usage = 2;
-
-command_line::Syntax PlatformSyntax() {
-    return TestingWindowsBuild() ? command_line::Syntax::Windows : command_line::Syntax::Posix;
-}
 
 // A path as the program's platform writes it: below the folder, with the
 // platform's separators (Wine's drive Z: is the root of the POSIX tree).
@@ -82,39 +78,35 @@ protected:
 // and not a file touched (a prepared krv.ini names a table whose .out keeps
 // its bytes and its time; nothing is added to the folder).
 TEST_F(CommandLine, OptionsShowTheirTextAndTouchNoFile) {
-    using command_line::Action;
     struct Case {
         std::string Program;
         std::vector<std::string> Arguments;
         bool WindowsOnly;
         int ExitCode;
-        std::string Stdout;  // CP866, as the program has it
+        std::string Stdout;  // UTF-8, as the user reads it
         std::string Stderr;
     };
-    const command_line::Syntax syntax = PlatformSyntax();
-    const auto& tablerater = command_line::Tablerater;
-    const auto& ratecalc = command_line::Ratecalc;
-    const std::string tableraterHelp = command_line::HelpText(tablerater, syntax);
-    const std::string ratecalcHelp = command_line::HelpText(ratecalc, syntax);
-    const auto usage = [](const command_line::Program& program, const std::string& offending, bool option) {
-        return command_line::UsageText(program, command_line::Command{Action::UsageError, {}, offending, option});
-    };
+    const bool windows = TestingWindowsBuild();
+    const std::string tableraterHelp = TableraterHelp(windows);
+    const std::string ratecalcHelp = RatecalcHelp(windows);
+    const std::string unknown = "неизвестный параметр ";
+    const std::string extra = "лишний аргумент ";
     const Case cases[] = {
         {"tablerater", {"--help"}, false, 0, tableraterHelp, ""},
         {"tablerater", {"-h"}, false, 0, tableraterHelp, ""},
         {"tablerater", {"/?"}, true, 0, tableraterHelp, ""},
         {"tablerater", {"--version"}, false, 0, "tablerater " RATING_PROJECT_VERSION "\r\n", ""},
         {"tablerater", {"creatures.txt", "--help"}, false, 0, tableraterHelp, ""},
-        {"tablerater", {"--bogus"}, false, Usage, "", usage(tablerater, "--bogus", true)},
-        {"tablerater", {"-x", "creatures.txt"}, false, Usage, "", usage(tablerater, "-x", true)},
-        {"tablerater", {"creatures.txt", "more.txt"}, false, Usage, "", usage(tablerater, "more.txt", false)},
+        {"tablerater", {"--bogus"}, false, Usage, "", TableraterRefused(unknown + "--bogus")},
+        {"tablerater", {"-x", "creatures.txt"}, false, Usage, "", TableraterRefused(unknown + "-x")},
+        {"tablerater", {"creatures.txt", "more.txt"}, false, Usage, "", TableraterRefused(extra + "more.txt")},
         {"ratecalc", {"--help"}, false, 0, ratecalcHelp, ""},
         {"ratecalc", {"-h"}, false, 0, ratecalcHelp, ""},
         {"ratecalc", {"/?"}, true, 0, ratecalcHelp, ""},
         {"ratecalc", {"--version"}, false, 0, "ratecalc " RATING_PROJECT_VERSION "\r\n", ""},
-        {"ratecalc", {"--bogus"}, false, Usage, "", usage(ratecalc, "--bogus", true)},
-        {"ratecalc", {"creatures.txt"}, false, Usage, "", usage(ratecalc, "creatures.txt", false)},
-        {"ratecalc", {"--", "--help"}, false, Usage, "", usage(ratecalc, "--help", false)},
+        {"ratecalc", {"--bogus"}, false, Usage, "", RatecalcRefused(unknown + "--bogus")},
+        {"ratecalc", {"creatures.txt"}, false, Usage, "", RatecalcRefused(extra + "creatures.txt")},
+        {"ratecalc", {"--", "--help"}, false, Usage, "", RatecalcRefused(extra + "--help")},
     };
     WriteFile(dir.File("krv.ini"), "creatures.txt\r\n");
     WriteFile(dir.File("creatures.txt"), Header + "\r\n" + Imp + "\r\n");
@@ -129,8 +121,8 @@ TEST_F(CommandLine, OptionsShowTheirTextAndTouchNoFile) {
         const std::string where = c.Program + " " + c.Arguments.front();
         const RunResult result = Start(c.Program, c.Arguments);
         EXPECT_EQ(result.ExitCode, c.ExitCode) << where;
-        EXPECT_EQ(result.Stdout, Shown(c.Stdout)) << where;
-        EXPECT_EQ(result.Stderr, Shown(c.Stderr)) << where;
+        EXPECT_EQ(result.Stdout, Shown(Cp866(c.Stdout))) << where;
+        EXPECT_EQ(result.Stderr, Shown(Cp866(c.Stderr))) << where;
         EXPECT_TRUE(StampOf(dir.File("creatures.out")) == before) << where;
         EXPECT_EQ(Listing(dir.Path), listing) << where;
     }

@@ -9,11 +9,11 @@
 
 #include "ci_skip.h"
 #include "cp866.h"
+#include "help_texts.h"
 #include "process.h"
 #include "temp_dir.h"
 #include "test_environment.h"
 #include "test_files.h"
-#include "texts.h"
 
 using namespace testsupport;
 
@@ -58,7 +58,7 @@ const Case Cases[] = {
     {"tablerater", {}, "", true, 0, Cp866("Всё прошло успешно!\r\n"), ""},
     {"tablerater", {}, "", false, 255, "", Cp866("Не могу найти или открыть файл krv.ini!\r\n")},
     {"tablerater", {"--help"}, "", false, 0,
-     command_line::HelpText(command_line::Tablerater, command_line::Syntax::Posix), ""},
+     Cp866(e2e::TableraterHelp(false)), ""},
     {"ratecalc", {}, "10\n10\n1\n3\n10\n100\n", false, 0, Dialogue(), ""},
 };
 
