@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,14 +8,30 @@
 #include "palette.h"
 
 TEST(ConsoleState, AttributeIsBackgroundTimesSixteenPlusForeground) {
+    struct Case {
+        std::uint8_t Foreground;
+        std::uint8_t Background;
+        std::uint8_t Attribute;
+    };
+    const Case cases[] = {
+        {15, 0, 15},     // white on black, the programs' start
+        {14, 1, 30},     // yellow on blue
+        {12, 7, 0x7C},   // light red on light grey
+        {10, 0, 10},     // with a black background the attribute is the foreground
+        {0, 15, 0xF0},
+        {15, 15, 0xFF},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(console::MakeAttribute(c.Foreground, c.Background), c.Attribute);
+        console::ColorState state;
+        console::SetColors(state, c.Foreground, c.Background);
+        EXPECT_EQ(state.Attribute, c.Attribute);
+    }
     console::ColorState state;
     console::SetColors(state, 15, 0);
-    EXPECT_EQ(state.Attribute, 15);
     console::SetColors(state, 14, 1);
-    EXPECT_EQ(state.Attribute, 30);
     EXPECT_EQ(state.PreviousForeground, 15);
     EXPECT_EQ(state.PreviousBackground, 0);
-    EXPECT_EQ(console::MakeAttribute(12, 7), 0x7C);
 }
 
 TEST(ConsoleState, AColouredWriteRestoresTheForeground) {
