@@ -33,8 +33,13 @@ void CheckOne(std::string_view bytes, bool moreMayFollow, const console::Cp866Of
     fuzz::Check(key.Consumed >= 1 && key.Consumed <= bytes.size(), "a key consumes one byte or more of its input");
     fuzz::Check(key.Character >= 0 && key.Character <= 0xFF, "a key's character is a byte");
     if (!moreMayFollow) return;
-    // A key decided while more bytes may still come is final.
-    fuzz::Check(SameKey(DecodeKey(std::string(bytes) + "\x1b[", true, singleBytes), key),
+    // A key decided while more bytes may still come is final: its own bytes
+    // decide it, whatever follows them (other bytes than those that did).
+    // Only the key's bytes are copied, so a whole input is checked in time
+    // linear in its length.
+    static std::string ownThenMore;
+    ownThenMore.assign(bytes.substr(0, key.Consumed)).append("\x1b[");
+    fuzz::Check(SameKey(DecodeKey(ownThenMore, true, singleBytes), key),
                 "bytes arriving after a decided key do not change it");
     fuzz::Check(SameKey(DecodeKey(bytes.substr(0, key.Consumed), false, singleBytes), key),
                 "a decided key is its own bytes");
