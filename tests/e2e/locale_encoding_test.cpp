@@ -1,6 +1,7 @@
 // The programs' texts through pipes in the character set of the user's
-// locale: locales of our own made with localedef (KOI8-R, CP1251), so the
-// test needs no installed locales; the C locale keeps UTF-8.
+// locale: locales of our own made with localedef (KOI8-R, CP1251; see
+// TestLocales), so the test needs no installed locales; the C locale keeps
+// UTF-8.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,37 +63,18 @@ const Case Cases[] = {
     {"ratecalc", {}, "10\n10\n1\n3\n10\n100\n", false, 0, Dialogue(), ""},
 };
 
-class LocaleEncoding : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { locales_ = new TempDir; }
-    static void TearDownTestSuite() {
-        delete locales_;
-        locales_ = nullptr;
-    }
-
-    // LC_ALL and LOCPATH for the locale, made in the suite's folder the first
-    // time; false where localedef cannot make it.
-    static bool Environment(const Locale& locale, RunOptions& options) {
-        options.Env = {{"LC_ALL", locale.Name}};
-        if (locale.Charmap.empty()) return true;
-        const std::string path = locales_->File(locale.Name);
-        if (!FileExists(path)) {
-            const std::string command =
-                "localedef -i ru_RU -f " + locale.Charmap + " " + path + " > /dev/null 2>&1";
-            if (std::system(command.c_str()) != 0 && !FileExists(path)) return false;
-        }
-        options.Env["LOCPATH"] = locales_->Path;
-        return true;
-    }
-
-    static TempDir* locales_;
-};
-
-TempDir* LocaleEncoding::locales_ = nullptr;
+// LC_ALL and LOCPATH for the locale; false where localedef could not make it.
+bool Environment(const Locale& locale, RunOptions& options) {
+    options.Env = {{"LC_ALL", locale.Name}};
+    if (locale.Charmap.empty()) return true;
+    if (!FileExists(TestLocales() + "/" + locale.Name)) return false;
+    options.Env["LOCPATH"] = TestLocales();
+    return true;
+}
 
 }  // namespace
 
-TEST_F(LocaleEncoding, TextsGoOutInTheLocalesCharacterSet) {
+TEST(LocaleEncoding, TextsGoOutInTheLocalesCharacterSet) {
     if (TestingWindowsBuild()) GTEST_SKIP() << "the locale's character set is a POSIX matter";
     for (const Locale& locale : Locales) {
         RunOptions options;
@@ -120,7 +102,7 @@ TEST_F(LocaleEncoding, TextsGoOutInTheLocalesCharacterSet) {
 }
 
 // The Russian locale's decimal comma is still read in the table.
-TEST_F(LocaleEncoding, Koi8RBytesAreTheOnesItsTableHasAndTheDecimalCommaStays) {
+TEST(LocaleEncoding, Koi8RBytesAreTheOnesItsTableHasAndTheDecimalCommaStays) {
     if (TestingWindowsBuild()) GTEST_SKIP() << "the locale's character set is a POSIX matter";
     RunOptions options;
     if (!Environment(Locales[0], options)) {

@@ -174,10 +174,8 @@ TEST_F(Tablerater, StopsAtARowWithoutARatingKeepingTheRowsBefore) {
 
 TEST_F(Tablerater, ReadsTheDecimalSeparatorOfTheUsersLocale) {
     // A Russian locale of our own, so the test needs no installed locales.
-    const std::string locales = dir.File("locales");
-    const int made = std::system(
-        ("mkdir -p " + locales + " && localedef -i ru_RU -f UTF-8 " + locales + "/ru_RU.UTF-8 2>/dev/null").c_str());
-    if (made != 0 && !FileExists(locales + "/ru_RU.UTF-8")) {
+    const std::string& locales = TestLocales();
+    if (!FileExists(locales + "/ru_RU.UTF-8")) {
         SKIP_OR_FAIL_IN_CI("localedef cannot make ru_RU.UTF-8");
     }
     Table(Header + "\r\nElf\t10,0\t10\t1\t3\t10\t100\r\nOrc\t10.0\t10\t1\t3\t10\t100\r\n");

@@ -4,8 +4,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "temp_dir.h"
+
 #ifndef RATING_DEFAULT_BIN_DIR
 #define RATING_DEFAULT_BIN_DIR "."
+#endif
+#ifndef RATING_MAKE_LOCALES
+#error "RATING_MAKE_LOCALES: the script that makes the test locales, set by CMake"
 #endif
 
 namespace testsupport {
@@ -30,5 +35,17 @@ std::vector<std::string> ProgramCommand(const std::string& name) {
 bool TestingWindowsBuild() { return EnvOr("RATING_PLATFORM", "") == "win"; }
 
 bool InCi() { return EnvOr("CI", "") == "true"; }
+
+const std::string& TestLocales() {
+    static const std::string made = [] {
+        const std::string named = EnvOr("RATING_TEST_LOCALES", "");
+        if (!named.empty()) return named;
+        static const TempDir folder;
+        const std::string command = std::string("sh '") + RATING_MAKE_LOCALES + "' '" + folder.Path + "'";
+        [[maybe_unused]] const int status = std::system(command.c_str());  // what is missing shows as missing
+        return folder.Path;
+    }();
+    return made;
+}
 
 }  // namespace testsupport

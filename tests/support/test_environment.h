@@ -18,4 +18,11 @@ bool TestingWindowsBuild();
 // True in CI (CI=true in the environment), where no test may be skipped.
 bool InCi();
 
+// The folder of the locales the tests run the programs in, to be given as
+// LOCPATH: ru_RU.UTF-8, ru_RU.KOI8-R and ru_RU.CP1251, made with localedef
+// by make_locales.sh. RATING_TEST_LOCALES names it where the test run made
+// it once; elsewhere it is made at the first call, in a temp folder of the
+// process. A locale that localedef could not make is missing from it.
+const std::string& TestLocales();
+
 }  // namespace testsupport

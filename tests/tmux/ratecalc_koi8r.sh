@@ -1,13 +1,13 @@
 #!/bin/bash
-# ratecalc on a KOI8-R terminal (a locale made with localedef in the test's
-# folder): its texts reach the terminal as KOI8-R bytes, and a Cyrillic key
+# ratecalc on a KOI8-R terminal (a locale made with localedef): its texts reach the terminal as KOI8-R bytes, and a Cyrillic key
 # the terminal sends as one KOI8-R byte is echoed as that byte and refused
 # as a reply like any other letter. What the pane gets is checked in its
 # byte log, as tmux itself shows UTF-8.
 . "$(dirname "$0")/lib.sh"
 tt_init ratecalc_koi8r "$1"
-locales=$TT_ROOT/locales
-mkdir "$locales" && localedef -i ru_RU -f KOI8-R "$locales/ru_RU.KOI8-R" > /dev/null 2>&1
+# The test run's locales where it made them, else made here.
+locales=${RATING_TEST_LOCALES:-$TT_ROOT/locales}
+[[ -e "$locales/ru_RU.KOI8-R" ]] || sh "$(dirname "$0")/../support/make_locales.sh" "$locales" 2> /dev/null
 [[ -e "$locales/ru_RU.KOI8-R" ]] || { echo "FAIL: localedef cannot make ru_RU.KOI8-R" >&2; exit 1; }
 TT_ENV="LOCPATH='$locales' LC_ALL=ru_RU.KOI8-R"
 tt_start
