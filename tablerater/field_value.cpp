@@ -1,8 +1,6 @@
 #include "field_value.h"
 
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace table {
@@ -38,19 +36,9 @@ bool IsNumber(std::string_view text) {
     return end == text.size();
 }
 
-// The C library's strtold rounds correctly (glibc, and mingw-w64's own
-// stdio). The point is written as its locale expects, so the process locale
-// plays no part in what a field means.
-long double Convert(std::string text) {
-    if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text[point] = *std::localeconv()->decimal_point;
-    }
-    return std::strtold(text.c_str(), nullptr);
-}
-
 }  // namespace
 
-std::optional<long double> NumberIn(std::string_view text, char decimalSeparator) {
+std::optional<rating::Extended> NumberIn(std::string_view text, char decimalSeparator) {
     text = text.substr(0, text.find('\0'));
     std::string field(text);
     if (const std::size_t at = field.find(decimalSeparator); at != std::string::npos) field[at] = '.';
@@ -62,14 +50,15 @@ std::optional<long double> NumberIn(std::string_view text, char decimalSeparator
     const std::string_view number = std::string_view(field).substr(first, last - first);
     if (number.size() > MaxFieldBytes || !IsNumber(number)) return std::nullopt;
 
-    // Beyond the range of long double strtold gives infinity; below it, 0
-    // (or the nearest subnormal value).
-    const long double value = Convert(std::string(number));
-    if (std::isinf(value)) return std::nullopt;
+    // Beyond the format's range the value is an infinity; below it, 0 (or
+    // the nearest subnormal value).
+    const rating::Extended value = rating::DecimalValue<rating::Extended>(std::string(number));
+    using std::isinf;
+    if (isinf(value)) return std::nullopt;
     return value;
 }
 
-long double FieldValue(std::string_view text, char decimalSeparator) {
+rating::Extended FieldValue(std::string_view text, char decimalSeparator) {
     return NumberIn(text, decimalSeparator).value_or(FieldErrorValue);
 }
 

@@ -4,11 +4,13 @@
 #include <optional>
 #include <string_view>
 
+#include "extended.h"
+
 namespace table {
 
 // What an unreadable field reads as; a field of this value makes its line
 // not a data row.
-inline constexpr long double FieldErrorValue = -777;
+inline constexpr int FieldErrorValue = -777;
 // Longer fields (after trimming) are unreadable.
 inline constexpr std::size_t MaxFieldBytes = 255;
 
@@ -16,12 +18,12 @@ inline constexpr std::size_t MaxFieldBytes = 255;
 // decimalSeparator becomes "."; bytes 0x00-0x20 are trimmed at both ends;
 // the rest must be [+|-] digits [. digits] [(e|E) [+|-] digits] with at
 // least one digit before the exponent. Read locale-independently and
-// correctly rounded into long double; a value beyond its range is
+// correctly rounded into the extended format; a value beyond its range is
 // unreadable, one too small for it reads as 0.
-long double FieldValue(std::string_view text, char decimalSeparator);
+rating::Extended FieldValue(std::string_view text, char decimalSeparator);
 
 // The same reading, with nothing for an unreadable field, so that a field
 // that really holds -777 can be told from one that cannot be read.
-std::optional<long double> NumberIn(std::string_view text, char decimalSeparator);
+std::optional<rating::Extended> NumberIn(std::string_view text, char decimalSeparator);
 
 }  // namespace table

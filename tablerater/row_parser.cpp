@@ -10,9 +10,9 @@ std::optional<rating::RatingInputs> ParseRow(std::string_view line, char decimal
     std::string_view rest = line.substr(tab + 1);  // the name is not looked at
 
     rating::RatingInputs inputs{};
-    long double* const fields[] = {&inputs.Attack, &inputs.Defense,
+    rating::Extended* const fields[] = {&inputs.Attack, &inputs.Defense,
                                    &inputs.DamageMin, &inputs.DamageMax, &inputs.Health};
-    for (long double* field : fields) {
+    for (rating::Extended* field : fields) {
         tab = rest.find('\t');
         if (tab == std::string_view::npos) return std::nullopt;
         *field = FieldValue(rest.substr(0, tab), decimalSeparator);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "extended.h"
+
 namespace rating {
 
 // The six creature values in their fixed order (the order of the table
@@ -20,7 +22,7 @@ struct RatingInputsOf {
 };
 
 // tablerater reads real numbers that may hold fractions ...
-using RatingInputs = RatingInputsOf<long double>;
+using RatingInputs = RatingInputsOf<Extended>;
 // ... ratecalc reads 32-bit signed whole numbers.
 using WholeRatingInputs = RatingInputsOf<std::int32_t>;
 
@@ -36,11 +38,11 @@ inline constexpr int DamageDivisor = 2;
 inline constexpr int AttackDivisor = 20;
 inline constexpr int DefenseBase = 40;
 inline constexpr int CoefficientScale = 100;
-inline constexpr long double RatingScale = 15.5L;
+inline constexpr double RatingScale = 15.5;  // exact in every format
 
 // The combat rating, or nothing when these values have none: a negative raw
 // value (no real square root), a defence multiplier beyond the range of
-// long double, or a rating that does not fit in 32 bits.
+// the extended format, or a rating that does not fit in 32 bits.
 std::optional<std::int32_t> ComputeRating(const RatingInputs& inputs, RoundingRule rule);
 std::optional<std::int32_t> ComputeRating(const WholeRatingInputs& inputs, RoundingRule rule);
 

@@ -6,7 +6,8 @@
 // and the rated table ends before it. Names are random CP866 text, numbers
 // come in every form the table allows. The expected file is put together
 // here from what each generated line is meant to be; only the rating digits
-// come from the rating formula itself, fed with values read by strtold.
+// come from the rating formula itself, fed with the values of the plain
+// decimal forms of the fields.
 #include <gtest/gtest.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -45,7 +46,7 @@ std::string Digits(Random& random, std::size_t count) {
 }
 
 // A number field: its text in the table, and the number it stands for
-// written plainly (sign, digits, ".", exponent) for strtold.
+// written plainly (sign, digits, ".", exponent).
 struct Field {
     std::string Text;
     std::string Plain;
@@ -85,7 +86,7 @@ Field NumberField(Random& random, bool negativeAllowed, char separator) {
     return {text, plain};
 }
 
-long double Plain(const Field& field) { return std::strtold(field.Plain.c_str(), nullptr); }
+rating::Extended Plain(const Field& field) { return rating::DecimalValue<rating::Extended>(field.Plain); }
 
 // The largest value each field may have, so that every rating fits.
 constexpr long double Bounds[] = {300, 200, 100, 100, 10000, 1000};
@@ -115,7 +116,7 @@ struct Line {
     std::string Bytes;
     bool Data = false;
     std::string End = "\r\n";
-    std::optional<rating::RatingInputs> Values{};  // from strtold, for data rows
+    std::optional<rating::RatingInputs> Values{};  // from the plain forms, for data rows
     bool Broken = false;
 };
 
@@ -125,7 +126,7 @@ std::string RatedEnd(const std::string& end) { return end == "\n" ? end : "\r\n"
 // withTail: TABs or blanks may follow the last field.
 Line DataRow(Random& random, char separator, bool withTail = true) {
     Line line{Name(random), true};
-    long double values[6];
+    rating::Extended values[6];
     for (std::size_t i = 0; i < 6; ++i) {
         Field field;
         do {
@@ -255,15 +256,15 @@ Expected Rated(const Table& table) {
     }
 }
 
-// The rows are read by the program as strtold reads their plain forms.
+// The program reads the rows as the values of their plain forms.
 void ExpectParsedAsPlain(const Table& generated, char separator) {
     for (const Line& line : generated.Lines) {
         if (!line.Data) continue;
         const auto parsed = table::ParseRow(line.Bytes, separator);
         ASSERT_TRUE(parsed.has_value()) << line.Bytes;
-        const long double got[] = {parsed->Attack, parsed->Defense, parsed->DamageMin,
+        const rating::Extended got[] = {parsed->Attack, parsed->Defense, parsed->DamageMin,
                                    parsed->DamageMax, parsed->Health, parsed->Coefficient};
-        const long double want[] = {line.Values->Attack, line.Values->Defense, line.Values->DamageMin,
+        const rating::Extended want[] = {line.Values->Attack, line.Values->Defense, line.Values->DamageMin,
                                     line.Values->DamageMax, line.Values->Health, line.Values->Coefficient};
         for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(got[i], want[i]) << line.Bytes << " field " << i + 1;
     }

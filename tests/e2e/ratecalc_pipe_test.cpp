@@ -72,6 +72,8 @@ TEST(RatecalcPipe, ReadsRepliesAsTheConsoleWouldGiveThem) {
     };
     const Case cases[] = {
         {"0\n0\n3\n3\n3\n100\n", {"0", "0", "3", "3", "3", "100"}, "47"},  // 46.5 rounds away from zero
+        // just below 790.5 in the extended format (a wider one rounds it to 791)
+        {"31\n16\n4\n47\n16\n150\n", {"31", "16", "4", "47", "16", "150"}, "790"},
         // "$" hexadecimal, CR LF line ends
         {"$a\r\n10\r\n1\r\n3\r\n10\r\n100\r\n", {"$a", "10", "1", "3", "10", "100"}, "98"},
         // the rest of a line goes; empty lines are passed over

@@ -21,6 +21,10 @@ namespace {
 const std::string Imp = "Imp\t10\t10\t1\t3\t10\t100";        // rated 98
 const std::string Golem = "Golem\t0\t0\t3\t3\t3\t100";       // rated 46 (46.5 to even)
 const std::string Wyrm = "Wyrm\t5\t56\t1\t1\t9\t100";        // rated 173
+// Near-halves, rated as the extended format rounds them (a wider format
+// gives 791 and 1907).
+const std::string Wisp = "Wisp\t31\t16\t4\t47\t16\t150";     // rated 790
+const std::string Ghoul = "\x83\xE3\xAB\xEC\t10.3e1\t+1\t19\t+98\t41\t100";  // rated 1906
 
 using Tablerater = TableraterRun;
 
@@ -36,6 +40,12 @@ TEST_F(Tablerater, RatesEveryRowWithOrWithoutTheLastLineEnd) {
         EXPECT_EQ(result.Stdout, Line(Success));
         EXPECT_EQ(result.Stderr, "");
     }
+}
+
+TEST_F(Tablerater, RatesNearHalvesAsTheExtendedFormatDoes) {
+    Table(Header + "\r\n" + Wisp + "\r\n" + Ghoul + "\r\n");
+    EXPECT_EQ(Rate().ExitCode, 0);
+    EXPECT_EQ(Output(), Header + "\r\n" + Wisp + "\t790\r\n" + Ghoul + "\t1906\r\n");
 }
 
 TEST_F(Tablerater, EndsQuietlyAtTheFirstLineThatIsNotARow) {

@@ -1,11 +1,11 @@
 // The number reader: whatever the text, an accepted number is finite and
 // keeps its value when blanks surround it or when its point is written as
-// the locale's comma; and every finite long double, printed with enough
-// digits, reads back as exactly itself.
+// the locale's comma; and every finite value of the extended format, printed
+// with max_digits10 digits, reads back as exactly itself.
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "check.h"
@@ -13,15 +13,19 @@
 
 namespace {
 
+using rating::Extended;
+using std::isfinite;
+using std::ldexp;
+using std::signbit;
 using table::FieldErrorValue;
 using table::FieldValue;
 
-bool Same(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
+bool Same(const Extended& a, const Extended& b) { return a == b && signbit(a) == signbit(b); }
 
 void CheckText(char separator, std::string_view text) {
-    const long double value = FieldValue(text, separator);
+    const Extended value = FieldValue(text, separator);
     if (value == FieldErrorValue) return;
-    fuzz::Check(std::isfinite(value), "an accepted number is finite");
+    fuzz::Check(isfinite(value), "an accepted number is finite");
     if (text.find('\0') != std::string_view::npos) return;
     fuzz::Check(Same(FieldValue(" \x01" + std::string(text) + "\t \x20", separator), value),
                 "blanks around a number do not change it");
@@ -33,17 +37,37 @@ void CheckText(char separator, std::string_view text) {
     }
 }
 
-void CheckRoundTrip(long double value) {
-    if (!std::isfinite(value) || value == FieldErrorValue) return;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.21Lg", value);
-    fuzz::Check(Same(FieldValue(text, '.'), value), "%.21Lg reads back as the same long double");
-    std::snprintf(text, sizeof text, "%.20Le", value);
-    fuzz::Check(Same(FieldValue(text, '.'), value), "%.20Le reads back as the same long double");
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+// long double has a shortest form that reads back as itself (to_chars).
+[[maybe_unused]] void CheckShortestForm(const long double& value) {
+    char shortest[64];
+    const auto [end, error] = std::to_chars(shortest, shortest + sizeof shortest, value);
     fuzz::Check(error == std::errc(), "to_chars prints every finite long double");
-    fuzz::Check(Same(FieldValue(std::string_view(text, static_cast<std::size_t>(end - text)), ','), value),
+    fuzz::Check(Same(FieldValue(std::string_view(shortest, static_cast<std::size_t>(end - shortest)), ','), value),
                 "the shortest form reads back as the same long double");
+}
+// Other number types have none.
+template <typename Number>
+void CheckShortestForm(const Number&) {}
+
+void CheckRoundTrip(const Extended& value) {
+    if (!isfinite(value) || value == FieldErrorValue) return;
+    std::string text = rating::DecimalText(value, std::numeric_limits<Extended>::max_digits10);
+    fuzz::Check(Same(FieldValue(text, '.'), value), "max_digits10 digits read back as the same value");
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = ',';
+    fuzz::Check(Same(FieldValue(text, ','), value), "and so they do with a decimal comma");
+    CheckShortestForm(value);
+}
+
+// The first ten bytes as a value of the format: a 64-bit significand, then
+// the sign and a 15-bit exponent, scaled as the format's own bits would be
+// (a value below the normal range is rounded to the subnormal one it falls on).
+Extended ValueOfBytes(std::string_view bytes) {
+    std::uint64_t significand = 0;
+    for (std::size_t i = 0; i < 8; ++i) significand |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    const unsigned top = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned>(static_cast<unsigned char>(bytes[9])) << 8);
+    const int exponent = static_cast<int>(top & 0x7FFF) - 16383 - 63;
+    const Extended magnitude = ldexp(Extended(significand), exponent);
+    return (top & 0x8000) != 0 ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -51,18 +75,6 @@ void CheckRoundTrip(long double value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [separator, text] = fuzz::SplitSeparator(data, size);
     CheckText(separator, text);
-    // The first ten bytes as the bits of an 80-bit long double: 64 bits of
-    // mantissa, then sign and exponent. The mantissa's explicit integer bit
-    // is set as a normal number (or cleared as a subnormal) has it.
-    constexpr std::size_t bits = 10;
-    if (text.size() >= bits) {
-        unsigned char bytes[sizeof(long double)] = {};
-        std::memcpy(bytes, text.data(), bits);
-        const bool subnormal = bytes[8] == 0 && (bytes[9] & 0x7F) == 0;
-        bytes[7] = static_cast<unsigned char>(subnormal ? bytes[7] & 0x7F : bytes[7] | 0x80);
-        long double value = 0;
-        std::memcpy(&value, bytes, sizeof value);
-        CheckRoundTrip(value);
-    }
+    if (text.size() >= 10) CheckRoundTrip(ValueOfBytes(text));
     return 0;
 }

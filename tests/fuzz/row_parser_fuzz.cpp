@@ -36,11 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!row) return 0;
 
-    const long double values[] = {row->Attack, row->Defense, row->DamageMin,
+    const rating::Extended values[] = {row->Attack, row->Defense, row->DamageMin,
                                   row->DamageMax, row->Health, row->Coefficient};
-    for (const long double value : values) {
+    for (const rating::Extended& value : values) {
         fuzz::Check(value != table::FieldErrorValue, "no value of an accepted row is -777");
-        fuzz::Check(std::isfinite(value), "every value of an accepted row is finite");
+        using std::isfinite;
+        fuzz::Check(isfinite(value), "every value of an accepted row is finite");
     }
     const std::vector<std::string_view> fields = SplitAtTabs(line);
     fuzz::Check(fields.size() >= 7, "an accepted row has a name and six fields");

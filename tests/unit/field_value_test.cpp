@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 using table::FieldErrorValue;
@@ -12,7 +13,7 @@ namespace {
 struct Case {
     std::string Text;
     char Separator;
-    long double Expected;
+    rating::Extended Expected;
 };
 
 class FieldValueCases : public ::testing::TestWithParam<Case> {};
@@ -29,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"12", '.', 12}, Case{" 12 ", '.', 12}, Case{"\t+7\t", '.', 7}, Case{"-3", '.', -3},
         Case{".5", '.', 0.5L}, Case{"5.", '.', 5}, Case{"1e3", '.', 1000}, Case{"2.5E-1", '.', 0.25L},
-        Case{"1e+2", '.', 100}, Case{"0.1", '.', 0.1L}, Case{"12,5", ',', 12.5L}, Case{"12.5", ',', 12.5L},
+        Case{"1e+2", '.', 100}, Case{"0.1", '.', 0xc.ccccccccccccccdp-7L}, Case{"12,5", ',', 12.5L}, Case{"12.5", ',', 12.5L},
         Case{std::string("12\0abc", 6), '.', 12}, Case{std::string("\x01 9 \x1f", 5), '.', 9},
         Case{"1e-5000", '.', 0}, Case{"-1e-5000", '.', 0}, Case{"0e99999", '.', 0},
         Case{"-7.77e2", '.', FieldErrorValue}, Case{"-777", '.', FieldErrorValue},
@@ -43,14 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"1.2.3", '.', FieldErrorValue}, Case{"1e2.5", '.', FieldErrorValue}, Case{"12\t3", '.', FieldErrorValue}));
 
 TEST(FieldValue, ReadsTwoHundredFiftyFiveBytesButNotMore) {
-    EXPECT_EQ(FieldValue(std::string(255, '1'), '.'), std::stold(std::string(255, '1')));
+    EXPECT_EQ(FieldValue(std::string(255, '1'), '.'), 0xf.27b9f43b8dad61fp+840L);
     EXPECT_EQ(FieldValue(std::string(256, '1'), '.'), FieldErrorValue);
     // The limit counts what is left after trimming.
     EXPECT_NE(FieldValue("  " + std::string(255, '0') + "  ", '.'), FieldErrorValue);
 }
 
-TEST(FieldValue, GivesTheNearestLongDouble) {
-    EXPECT_EQ(FieldValue("0.1", '.'), 0.1L);
-    EXPECT_EQ(FieldValue("3.14159265358979323846", '.'), 3.14159265358979323846L);
-    EXPECT_EQ(FieldValue("1.18973149535723176502e+4932", '.'), 1.18973149535723176502e+4932L);
+// The expected values are written in hexadecimal: 64-bit significands, exact
+// in long double wherever it has at least the extended format's precision.
+TEST(FieldValue, GivesTheNearestValueOfTheExtendedFormat) {
+    EXPECT_EQ(FieldValue("0.1", '.'), 0xc.ccccccccccccccdp-7L);
+    EXPECT_EQ(FieldValue("3.14159265358979323846", '.'), 0xc.90fdaa22168c235p-2L);
+    const rating::Extended largest = std::numeric_limits<rating::Extended>::max();
+    EXPECT_EQ(FieldValue("1.18973149535723176502e+4932", '.'), largest);
+    EXPECT_EQ(FieldValue("1.18973149535723176507e+4932", '.'), FieldErrorValue);  // rounds up beyond it
+    const rating::Extended smallest = std::numeric_limits<rating::Extended>::denorm_min();
+    EXPECT_EQ(FieldValue("3.6451995318824746025e-4951", '.'), smallest);
+    EXPECT_EQ(FieldValue("1.8e-4951", '.'), 0);  // below half of it
 }

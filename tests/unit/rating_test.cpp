@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using rating::ComputeRating;
@@ -53,12 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{-30, 10, 1, 3, 10, 100, {}, {}},     // negative raw value
         Case{10, 797, 1, 3, 10, 100, {}, {}},     // rating beyond 32 bits
         Case{10, 264095, 1, 3, 0, 100, 0, 0},     // the last defence whose multiplier fits
-        Case{10, 264096, 1, 3, 0, 100, {}, {}}    // the multiplier overflows, even with health 0
+        Case{10, 264096, 1, 3, 0, 100, {}, {}},   // the multiplier overflows, even with health 0
+        // A near-half: 790.5 less a hair in the extended format; a wider
+        // format (aarch64's 113-bit long double) rounds it up to 791.
+        Case{31, 16, 4, 47, 16, 150, 790, 790}
         ));
 
 TEST(Rating, RealDefenseDropsItsFractionInStepsAndRemainder) {
     // 27.9: no step, remainder 27, so u = 13/40.
-    const RatingInputs fractional{10, 27.9L, 1, 3, 10, 100};
+    const RatingInputs fractional{10, 27.9, 1, 3, 10, 100};
     const RatingInputs whole{10, 27, 1, 3, 10, 100};
     EXPECT_EQ(ComputeRating(fractional, RoundingRule::HalfToEven), ComputeRating(whole, RoundingRule::HalfToEven));
     EXPECT_EQ(ComputeRating(whole, RoundingRule::HalfToEven), 149);  // sqrt(30 * 40 / 13) * 15.5 = 148.9
@@ -83,11 +87,13 @@ TEST(Rating, EveryDefenseWithASixtyFourBitWholePartIsRated) {
     // -2^63 % 28 = -8, and no defence step below zero: sqrt(30 * 40 / 48) * 15.5 = 77.5, to even 78.
     const RatingInputs lowest{10, -9223372036854775808.0L, 1, 3, 10, 100};
     EXPECT_EQ(ComputeRating(lowest, RoundingRule::HalfToEven), 78);
-    const RatingInputs below{10, -9223372036854775809.0L, 1, 3, 10, 100};
+    const RatingInputs below{10, -9223372036854775809.0L, 1, 3, 10, 100};  // 2^63 + 1: 64 bits, exact
     EXPECT_EQ(ComputeRating(below, RoundingRule::HalfToEven), std::nullopt);
 }
 
 TEST(Rating, HugeRealDefenseIsNoRating) {
-    EXPECT_EQ(ComputeRating(RatingInputs{10, 1e30L, 1, 3, 10, 100}, RoundingRule::HalfToEven), std::nullopt);
-    EXPECT_EQ(ComputeRating(RatingInputs{10, -1e30L, 1, 3, 10, 100}, RoundingRule::HalfToEven), std::nullopt);
+    EXPECT_EQ(ComputeRating(RatingInputs{10, 1e30, 1, 3, 10, 100}, RoundingRule::HalfToEven), std::nullopt);
+    EXPECT_EQ(ComputeRating(RatingInputs{10, -1e30, 1, 3, 10, 100}, RoundingRule::HalfToEven), std::nullopt);
+    const rating::Extended largest = std::numeric_limits<rating::Extended>::max();
+    EXPECT_EQ(ComputeRating(RatingInputs{10, largest, 1, 3, 10, 100}, RoundingRule::HalfToEven), std::nullopt);
 }

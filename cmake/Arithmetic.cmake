@@ -1,0 +1,34 @@
+# The arithmetic of the ratings: the 80-bit extended format on every CPU.
+# Where long double is that format (x86-64 with g++ or clang, mingw-w64) the
+# formula uses it; elsewhere, or with RATING_PORTABLE_ARITHMETIC=ON, it uses
+# GNU MPFR at the same precision and exponent range (Debian: libmpfr-dev).
+#
+# Sets RATING_HARDWARE_EXTENDED (long double is the format) and, when MPFR is
+# found, the target rating_mpfr (MPFR and GMP, for PortableExtended).
+include(CheckCXXSourceCompiles)
+
+option(RATING_PORTABLE_ARITHMETIC "Compute ratings with MPFR even where long double is the 80-bit extended format" OFF)
+
+check_cxx_source_compiles("
+#include <cfloat>
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381);
+int main() { return 0; }" RATING_HARDWARE_EXTENDED)
+
+find_path(MPFR_INCLUDE_DIR mpfr.h)
+find_library(MPFR_LIBRARY mpfr)
+find_library(GMP_LIBRARY gmp)
+if(MPFR_INCLUDE_DIR AND MPFR_LIBRARY AND GMP_LIBRARY)
+  add_library(rating_mpfr INTERFACE)
+  target_include_directories(rating_mpfr SYSTEM INTERFACE ${MPFR_INCLUDE_DIR})
+  target_link_libraries(rating_mpfr INTERFACE ${MPFR_LIBRARY} ${GMP_LIBRARY})
+endif()
+
+if(RATING_PORTABLE_ARITHMETIC OR NOT RATING_HARDWARE_EXTENDED)
+  set(RATING_USES_MPFR ON)
+  if(NOT TARGET rating_mpfr)
+    message(FATAL_ERROR "long double is not the 80-bit extended format here (or RATING_PORTABLE_ARITHMETIC is on): "
+                        "the ratings need GNU MPFR (Debian: apt-get install libmpfr-dev)")
+  endif()
+else()
+  set(RATING_USES_MPFR OFF)
+endif()
