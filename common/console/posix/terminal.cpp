@@ -1,6 +1,6 @@
 #include "terminal.h"
 
-#include <poll.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -37,13 +37,22 @@ char g_reset[16];
 std::size_t g_resetBytes = 0;
 std::size_t g_resetNewLineBytes = 0;
 
+// A signal caught while the mode is being set must not leave it unset.
+// Async-signal-safe.
+void SetMode(const termios& mode) {
+    while (tcsetattr(STDIN_FILENO, TCSANOW, &mode) != 0 && errno == EINTR) {
+    }
+}
+
 // Async-signal-safe: only tcsetattr and write.
 void Restore() {
-    if (g_modeSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
+    const int savedErrno = errno;
+    if (g_modeSaved) SetMode(g_original);
     if (g_outputTty) {
         [[maybe_unused]] const ssize_t written =
             write(STDOUT_FILENO, g_reset, g_lineAfterExit ? g_resetNewLineBytes : g_resetBytes);
     }
+    errno = savedErrno;
 }
 
 void OnSignal(int signal) {
@@ -74,7 +83,7 @@ void OnSuspend(int) {
     sigprocmask(SIG_BLOCK, &suspend, nullptr);
     Handle(SIGTSTP, OnSuspend);
     if (g_inputTty && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
-        if (g_rawOn) tcsetattr(STDIN_FILENO, TCSANOW, &g_raw);
+        if (g_rawOn) SetMode(g_raw);
         if (g_outputTty && g_colourBytes > 0) {
             [[maybe_unused]] const ssize_t written =
                 write(STDOUT_FILENO, g_colours, static_cast<std::size_t>(g_colourBytes));
@@ -86,9 +95,13 @@ void OnSuspend(int) {
 // Keys come in the locale's character set, as texts go out.
 const Cp866OfByte* KeyBytes() { return posix::LocaleCharset().KeyBytes(); }
 
+// select(), not poll(): some systems' poll() does not wait on a terminal.
 bool Readable(int timeoutMs) {
-    pollfd fd{STDIN_FILENO, POLLIN, 0};
-    return poll(&fd, 1, timeoutMs) > 0;
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(STDIN_FILENO, &readable);
+    timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    return select(STDIN_FILENO + 1, &readable, nullptr, nullptr, &timeout) > 0;
 }
 
 // One byte, blocking in the read; false when the terminal is gone (end of
@@ -115,7 +128,7 @@ void Take(bool lineAfterExit, bool colours) {
     g_lineAfterExit = lineAfterExit;
     if (g_inputTty && !g_modeSaved && tcgetattr(STDIN_FILENO, &g_original) == 0) g_modeSaved = 1;
     if (!g_inputTty && !g_outputTty) return;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) Handle(signal, OnSignal);
+    for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) Handle(signal, OnSignal);
     // Where suspending is ignored (no job control) it stays ignored.
     struct sigaction suspend {};
     if (g_inputTty && sigaction(SIGTSTP, nullptr, &suspend) == 0 && suspend.sa_handler != SIG_IGN) {
@@ -175,13 +188,13 @@ void EnterRawMode() {
     g_raw.c_cc[VMIN] = 1;
     g_raw.c_cc[VTIME] = 0;
     g_rawOn = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_raw);
+    SetMode(g_raw);
 }
 
 void LeaveRawMode() {
     if (!g_rawOn) return;
     g_rawOn = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
+    SetMode(g_original);
 }
 
 int ReadKeyPress() {

@@ -1,6 +1,6 @@
 // The terminal under a POSIX console: whether input and output are one, its
 // original mode (saved once, given back on every way out: normal end, exit
-// with a code, SIGINT, SIGTERM, SIGHUP) and raw single-key reads.
+// with a code, SIGINT, SIGQUIT, SIGTERM, SIGHUP) and raw single-key reads.
 #pragma once
 
 #include <string_view>
@@ -11,7 +11,7 @@ namespace console::terminal {
 
 // Notes which of standard input and output are terminals, saves the
 // terminal's mode and installs the handlers that give it and the terminal's
-// own colours back: at exit() and on SIGINT, SIGTERM and SIGHUP, and while
+// own colours back: at exit() and on SIGINT, SIGQUIT, SIGTERM and SIGHUP, and while
 // the program is suspended (Ctrl+Z).
 // lineAfterExit: end the last line on exit so the shell prompt starts on a
 // fresh one. colours: false when the program sends no colours, so none are
