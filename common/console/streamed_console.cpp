@@ -94,11 +94,15 @@ void WritePrompt(std::uint8_t color, const Text& text) {
 
 std::string_view PendingInput() { return input::Pending(); }
 bool FetchInput() { return input::Fetch(g_streams.InputIsConsole); }
-// What a script's replies take is shown as if typed.
+// What a script's replies take is shown as if typed. Where the output is a
+// file or a pipe and the replies are typed at the console, they are written
+// there too, after their prompts, as plain output shows a script's: the echo
+// while typing goes to the console only.
 void ConsumeInput(std::size_t count) {
-    if (!g_streams.InputIsConsole) {
+    if (!g_streams.InputIsConsole || !g_streams.OutputIsConsole) {
         const std::string echo = EchoOfInput(input::Pending().substr(0, count), g_echoAfterCr);
-        if (!echo.empty()) Write(Text().AddAsIs(echo));
+        // A line typed at the console is CP866; a script's bytes are as they came.
+        if (!echo.empty()) Write(g_streams.InputIsConsole ? Text(echo) : Text().AddAsIs(echo));
     }
     input::Consume(count);
 }

@@ -41,6 +41,14 @@ void ShowEdit(const posix::EditedLine& before, const posix::EditedLine& after) {
          CursorLeft(redraw.BackAfter));
 }
 
+// Enter ends the echoed line. Where the output is a file or a pipe, the reply
+// is written there after its prompt, and a pipe's reader (tee) may show it
+// on this terminal: the echo is taken away, so the reply shows once, where
+// the reader puts it.
+void EndEcho(const posix::EditedLine& line) {
+    Echo(terminal::OutputIsTerminal() ? std::string("\r\n") : CursorLeft(line.Cursor) + "\x1b[K");
+}
+
 std::string CursorTo(int x, int y) {
     return "\x1b[" + std::to_string(y + 1) + ';' + std::to_string(x + 1) + 'H';
 }
@@ -154,7 +162,7 @@ bool ReadConsoleLine(std::string& into) {
         if (outcome == posix::EditOutcome::EndOfInput) return false;
         ShowEdit(before, g_editor.Line);
         if (outcome == posix::EditOutcome::LineDone) {
-            Echo("\r\n");
+            EndEcho(g_editor.Line);
             into += g_editor.Line.Text + '\n';
             return true;
         }
