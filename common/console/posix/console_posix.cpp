@@ -4,6 +4,7 @@
 // for a file or a pipe.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,7 @@ namespace {
 
 posix::LineEditor g_editor;  // the reply being typed and the earlier ones
 bool g_colours = true;       // false: no colour sequence is sent at all
+void (*g_showAgain)() = nullptr;  // draws the screen again from the program's own state
 
 // The colours of attribute, and the terminal's own colours again; nothing
 // without colours, so the text shows in the terminal's own.
@@ -49,6 +51,10 @@ void EndEcho(const posix::EditedLine& line) {
     Echo(terminal::OutputIsTerminal() ? std::string("\r\n") : CursorLeft(line.Cursor) + "\x1b[K");
 }
 
+void ShowAgain() {
+    if (g_showAgain != nullptr) g_showAgain();
+}
+
 std::string CursorTo(int x, int y) {
     return "\x1b[" + std::to_string(y + 1) + ';' + std::to_string(x + 1) + 'H';
 }
@@ -73,9 +79,10 @@ std::string RowBytes(const TextArea& area, int y, int from, int to) {
 
 }  // namespace
 
+// The streamed console (ratecalc) reads pastes as typed replies.
 Streams Take(bool ownConsole, bool colours) {
     g_colours = colours;
-    terminal::Take(ownConsole, colours);
+    terminal::Take(ownConsole, colours, ownConsole);
     return {terminal::InputIsTerminal(), terminal::OutputIsTerminal()};
 }
 
@@ -96,10 +103,15 @@ void SetBufferSize(std::int16_t, std::int16_t) {}
 
 void MoveCursor(int x, int y) { terminal::WriteAll(STDOUT_FILENO, CursorTo(x, y)); }
 
+// Where the terminal is smaller than the area, only its own cells are
+// blanked: a row of blanks longer than the terminal's would wrap and scroll.
 void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
+    const terminal::Size size = terminal::ScreenSize();
+    const int columns = std::min<int>(width, size.Columns);
+    const int rows = std::min<int>(height, size.Rows);
     std::string out = Colours(attribute) + "\x1b[2J";
-    const std::string blanks(static_cast<std::size_t>(width > 0 ? width : 0), ' ');
-    for (int y = 0; y < height; ++y) out += CursorTo(0, y) + blanks;
+    const std::string blanks(static_cast<std::size_t>(columns > 0 ? columns : 0), ' ');
+    for (int y = 0; y < rows; ++y) out += CursorTo(0, y) + blanks;
     terminal::WriteAll(STDOUT_FILENO, out);
 }
 
@@ -153,7 +165,14 @@ bool ReadConsoleLine(std::string& into) {
     posix::StartLine(g_editor);
     for (;;) {
         DecodedKey key{};
-        if (!terminal::NextKey(key)) {
+        const terminal::KeyRead read = terminal::NextKey(key);
+        if (read == terminal::KeyRead::ScreenLost) {
+            // The screen up to the prompt, then the line as typed so far.
+            ShowAgain();
+            ShowEdit({}, g_editor.Line);
+            continue;
+        }
+        if (read == terminal::KeyRead::Gone) {
             into += g_editor.Line.Text;
             return !g_editor.Line.Text.empty();
         }
@@ -174,7 +193,9 @@ void EndReply() { terminal::LeaveRawMode(); }
 
 // Terminals send nothing for a lone Shift, Ctrl or Alt, so every key press
 // that arrives counts.
-int ReadKeyPress(KeyFilter) { return terminal::ReadKeyPress(); }
+int ReadKeyPress(KeyFilter) { return terminal::ReadKeyPress(ShowAgain); }
+
+void OnScreenLost(void (*showAgain)()) { g_showAgain = showAgain; }
 
 void Exit(int code) { std::exit(code); }
 

@@ -263,6 +263,9 @@ int ReadKeyPress(KeyFilter filter) {
     }
 }
 
+// The console keeps its screen buffer whatever its window does.
+void OnScreenLost(void (*)()) {}
+
 void Exit(int code) {
     RestoreConsole();
     ExitProcess(static_cast<UINT>(code));
