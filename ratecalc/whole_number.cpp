@@ -15,16 +15,18 @@ int HexDigit(char c) {
     return -1;
 }
 
-// A value beyond 32 bits is refused rather than wrapped round to a
+// A decimal value is read as itself or refused: one outside the 32-bit
+// signed range (2147483648 up, below -2147483648) is never wrapped round to a
 // plausible wrong number.
-std::optional<std::uint32_t> Decimal(std::string_view digits) {
-    std::uint64_t value = 0;
+std::optional<std::int32_t> Decimal(std::string_view digits, bool negative) {
+    const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT32_MIN) : INT32_MAX;
+    std::int64_t value = 0;
     for (const char c : digits) {
         if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > UINT32_MAX) return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > limit) return std::nullopt;
     }
-    return static_cast<std::uint32_t>(value);
+    return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 std::optional<std::uint32_t> Hexadecimal(std::string_view digits) {
@@ -46,10 +48,20 @@ std::optional<std::int32_t> Value(std::string_view reply) {
     const bool hexadecimal = !reply.empty() && reply.front() == '$';
     if (hexadecimal) reply.remove_prefix(1);
     if (reply.empty()) return std::nullopt;
-    const auto magnitude = hexadecimal ? Hexadecimal(reply) : Decimal(reply);
-    if (!magnitude) return std::nullopt;
-    const std::uint32_t value = negative ? 0u - *magnitude : *magnitude;
-    return static_cast<std::int32_t>(value);
+    if (!hexadecimal) return Decimal(reply, negative);
+    // "$" values are the 32 bits as written: $FFFFFFFF is -1.
+    const auto bits = Hexadecimal(reply);
+    if (!bits) return std::nullopt;
+    return static_cast<std::int32_t>(negative ? 0u - *bits : *bits);
+}
+
+// Only blanks may follow the number on its line: "1 000", "12 5" or
+// "1000 штук" are not one whole number, and none of their parts is taken for it.
+bool OnlyBlanks(std::string_view rest) {
+    for (const char c : rest) {
+        if (InReply(c)) return false;
+    }
+    return true;
 }
 
 // The end of the line that starts at from, past its line end (CR LF, CR or
@@ -93,9 +105,10 @@ Reply ParseWholeNumber(std::string_view bytes, bool endOfInput) {
     const std::optional<std::size_t> lineEnd = LineEnd(bytes, end, endOfInput);
     if (!lineEnd) return {ReplyStatus::NeedMore, 0, start};
 
-    const std::string_view reply = bytes.substr(start, std::min(end - start, MaxReplyBytes));
-    const std::optional<std::int32_t> value = Value(reply);
-    if (!value) return {ReplyStatus::NotANumber, 0, *lineEnd};
+    // A longer reply is refused rather than cut to a number never typed.
+    const std::string_view reply = bytes.substr(start, end - start);
+    const std::optional<std::int32_t> value = reply.size() <= MaxReplyBytes ? Value(reply) : std::nullopt;
+    if (!value || !OnlyBlanks(bytes.substr(end, *lineEnd - end))) return {ReplyStatus::NotANumber, 0, *lineEnd};
     return {ReplyStatus::Number, *value, *lineEnd};
 }
 

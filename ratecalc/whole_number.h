@@ -26,13 +26,14 @@ inline constexpr char CtrlZ = 0x1A;
 inline constexpr char Escape = 0x1B;
 
 // Takes one reply from bytes: blanks, control bytes and empty lines are
-// passed over; the reply is the following run of bytes above 0x20 (its first
-// 32 bytes count); the rest of its line is consumed with the line end. A
-// Ctrl+Z met before the reply gives 0 and stays unread. The end of input, or
-// an ESC, met before the reply ends the replies (Ended; the ESC stays
-// unread). A reply is an optional sign and decimal digits of a value up to
-// 4294967295 (read in 32 bits: 4294967295 is -1), or "$" and at most eight
-// significant hexadecimal digits.
+// passed over; the reply is the following run of bytes above 0x20 (at most
+// 32 bytes), and only blanks may follow it on its line, which is consumed
+// with its line end. A Ctrl+Z met before the reply gives 0 and stays unread.
+// The end of input, or an ESC, met before the reply ends the replies (Ended;
+// the ESC stays unread). A reply is an optional sign and the decimal digits
+// of a value in -2147483648...2147483647, or "$" and at most eight
+// significant hexadecimal digits, the value's 32 bits ($FFFFFFFF is -1).
+// Anything else is NotANumber: a typed value is never read as another one.
 Reply ParseWholeNumber(std::string_view bytes, bool endOfInput);
 
 // Whether the replies have ended before the next one would start (only

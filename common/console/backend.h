@@ -74,6 +74,12 @@ enum class KeyFilter { AnyKey, NoLoneModifiers };
 // or -1 when the console's input has gone.
 int ReadKeyPress(KeyFilter filter);
 
+// showAgain draws the screen again from the program's own state where the
+// console's screen may no longer show it (a POSIX terminal resized, or the
+// program continued after a stop); it is called during waits for a reply or
+// a key, before the wait goes on. A Windows console keeps its screen.
+void OnScreenLost(void (*showAgain)());
+
 [[noreturn]] void Exit(int code);
 
 }  // namespace console::backend

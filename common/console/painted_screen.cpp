@@ -28,6 +28,14 @@ void PaintLine(std::uint8_t color, const Text& text, backend::Stream plainStream
     SetTextColor(g_colors, g_colors.PreviousForeground);
 }
 
+// The whole area again, from the cells the program painted, where the
+// console lost its screen.
+void ShowAgain() {
+    backend::SetScreenSize(static_cast<std::int16_t>(g_area.Width), static_cast<std::int16_t>(g_area.Height));
+    g_area.RowChanged.assign(g_area.RowChanged.size(), true);
+    backend::ShowChangedRows(g_area);
+}
+
 }  // namespace
 
 void Open(std::int16_t width, std::int16_t height) {
@@ -37,6 +45,7 @@ void Open(std::int16_t width, std::int16_t height) {
     const backend::ScreenSize shown = backend::SetScreenSize(width, height);
     ResetTextArea(g_area, shown.Width, shown.Height, g_colors.Attribute);
     backend::ShowChangedRows(g_area);
+    backend::OnScreenLost(ShowAgain);
 }
 
 void WriteLineColored(std::uint8_t color, const Text& text) { PaintLine(color, text, backend::Stream::Output); }

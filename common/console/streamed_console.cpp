@@ -7,6 +7,7 @@
 #include "input_buffer.h"
 #include "input_echo.h"
 #include "plain_output.h"
+#include "screen_record.h"
 
 namespace console::streamed {
 namespace {
@@ -19,6 +20,7 @@ backend::Streams g_streams;
 bool g_lineOpen = false;        // the last text written did not end its line
 bool g_scriptReply = false;     // a prompt waits for a reply from a script
 bool g_echoAfterCr = false;     // the echo so far ended with a CR
+ScreenRecord g_shown;           // the console's screen since it was cleared
 
 // Colour changes reach the console at once, so all later text, the echo of
 // typed replies included, shows in them.
@@ -30,6 +32,7 @@ void SetColor(std::uint8_t color) {
 void Write(const Text& text) {
     if (!text.Empty()) g_lineOpen = !text.EndsLine();
     if (g_streams.OutputIsConsole) {
+        NoteShown(g_shown, g_colors.Attribute, text);
         backend::WriteToConsole(text);
     } else {
         plain::Write(backend::Stream::Output, text);
@@ -55,6 +58,23 @@ void EndReply() {
     if (g_streams.InputIsConsole) backend::EndReply();
 }
 
+void Clear() {
+    backend::FillArea(ScreenWidth, ScreenHeight, g_colors.Attribute);
+    backend::MoveCursor(0, 0);
+}
+
+// The pass so far from the cleared screen on, each text in its colours, the
+// replies typed as they were echoed; then the colours of now. The reply
+// being typed is the line editor's to show.
+void ShowAgain() {
+    Clear();
+    for (const ShownPiece& piece : g_shown) {
+        backend::ApplyAttribute(piece.Attribute);
+        backend::WriteToConsole(PieceText(piece));
+    }
+    backend::ApplyAttribute(g_colors.Attribute);
+}
+
 }  // namespace
 
 void Open() {
@@ -63,6 +83,7 @@ void Open() {
     if (!g_streams.OutputIsConsole) return;
     backend::ApplyAttribute(g_colors.Attribute);
     backend::SetBufferSize(ScreenWidth, ScreenHeight);
+    backend::OnScreenLost(ShowAgain);
 }
 
 void ClearScreen() {
@@ -71,8 +92,8 @@ void ClearScreen() {
         plain::StartNewLine();
         return;
     }
-    backend::FillArea(ScreenWidth, ScreenHeight, g_colors.Attribute);
-    backend::MoveCursor(0, 0);
+    g_shown.clear();
+    Clear();
 }
 
 void WriteText(const Text& text) {
@@ -93,12 +114,26 @@ void WritePrompt(std::uint8_t color, const Text& text) {
 }
 
 std::string_view PendingInput() { return input::Pending(); }
-bool FetchInput() { return input::Fetch(g_streams.InputIsConsole); }
-// What a script's replies take is shown as if typed.
+// A line typed at the console was echoed in the current colours with its
+// line end: it is kept with what the screen shows.
+bool FetchInput() {
+    const std::size_t before = input::Pending().size();
+    const bool fetched = input::Fetch(g_streams.InputIsConsole);
+    if (fetched && g_streams.InputIsConsole && g_streams.OutputIsConsole) {
+        bool afterCr = false;
+        NoteShown(g_shown, g_colors.Attribute, EchoOfInput(input::Pending().substr(before), afterCr));
+    }
+    return fetched;
+}
+// What a script's replies take is shown as if typed. Where the output is a
+// file or a pipe and the replies are typed at the console, they are written
+// there too, after their prompts, as plain output shows a script's: the echo
+// while typing goes to the console only.
 void ConsumeInput(std::size_t count) {
-    if (!g_streams.InputIsConsole) {
+    if (!g_streams.InputIsConsole || !g_streams.OutputIsConsole) {
         const std::string echo = EchoOfInput(input::Pending().substr(0, count), g_echoAfterCr);
-        if (!echo.empty()) Write(Text().AddAsIs(echo));
+        // A line typed at the console is CP866; a script's bytes are as they came.
+        if (!echo.empty()) Write(g_streams.InputIsConsole ? Text(echo) : Text().AddAsIs(echo));
     }
     input::Consume(count);
 }

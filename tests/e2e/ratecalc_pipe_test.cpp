@@ -76,16 +76,14 @@ TEST(RatecalcPipe, ReadsRepliesAsTheConsoleWouldGiveThem) {
         {"31\n16\n4\n47\n16\n150\n", {"31", "16", "4", "47", "16", "150"}, "790"},
         // "$" hexadecimal, CR LF line ends
         {"$a\r\n10\r\n1\r\n3\r\n10\r\n100\r\n", {"$a", "10", "1", "3", "10", "100"}, "98"},
-        // the rest of a line goes; empty lines are passed over
-        {"10 20\n\n\n   10\n1\n3 x y\n10\n100\n", {"10 20", "\r\n\r\n   10", "1", "3 x y", "10", "100"}, "98"},
+        // blanks after a reply go with its line; empty lines are passed over
+        {"10 \t\n\n\n   10\n1\n3   \n10\n100\n", {"10 \t", "\r\n\r\n   10", "1", "3   ", "10", "100"}, "98"},
         {"10\n797\n1\n3\n10\n100\n", {"10", "797", "1", "3", "10", "100"}, "Рейтинг не вычисляется для этих значений"},
         // Ctrl+Z: 0 from there on, and no further pass
         {"10\n10\n\x1a" "1\n3\n10\n100\n", {"10", "10", "", "", "", ""}, "0"},
-        // 4294967295 and 2147483648 read as -1 and -2147483648 (the ratings of
-        // those values)
-        {"10\n4294967295\n1\n3\n10\n100\n", {"10", "4294967295", "1", "3", "10", "100"}, "84"},
+        // the ends of the 32-bit range, and $FFFFFFFF as -1
+        {"10\n$FFFFFFFF\n1\n3\n10\n100\n", {"10", "$FFFFFFFF", "1", "3", "10", "100"}, "84"},
         {"10\n-1\n1\n3\n10\n100\n", {"10", "-1", "1", "3", "10", "100"}, "84"},
-        {"10\n2147483648\n1\n3\n10\n100\n", {"10", "2147483648", "1", "3", "10", "100"}, "72"},
         {"10\n-2147483648\n1\n3\n10\n100\n", {"10", "-2147483648", "1", "3", "10", "100"}, "72"},
     };
     for (const Case& c : cases) {
@@ -96,12 +94,18 @@ TEST(RatecalcPipe, ReadsRepliesAsTheConsoleWouldGiveThem) {
 }
 
 TEST(RatecalcPipe, AsksAgainAfterAReplyThatIsNotAWholeNumber) {
-    // Beyond 32 bits a decimal reply is refused, not wrapped round.
-    const RunResult result =
-        RunCalculator("abc\n10\n1.5\n$\n4294967296\n99999999999\n10\n1\n3\n10\n100\n");
+    // Beyond the 32-bit range a decimal reply is refused, not wrapped round;
+    // a reply is one whole number, with nothing but blanks after it.
+    const RunResult result = RunCalculator(
+        "abc\n1 000\n10\n1.5\n$\n4294967296\n99999999999\n4294967295\n2147483648\n10\n12 5\n1\n"
+        "1000 штук\n3\n10\n100\n");
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Stdout,
-              Passes({Pass(MossToad, "98", {{"abc"}, {"1.5", "$", "4294967296", "99999999999"}})}));
+              Passes({Pass(MossToad, "98",
+                           {{"abc", "1 000"},
+                            {"1.5", "$", "4294967296", "99999999999", "4294967295", "2147483648"},
+                            {"12 5"},
+                            {Cp866("1000 штук")}})}));
 }
 
 TEST(RatecalcPipe, RatesOneCreatureAfterAnotherWithoutFillers) {

@@ -1,7 +1,8 @@
 // The calculator's whole-number reader: it never takes more than it was
 // given, asks for more only while more may come, does not change its answer
-// when more input follows a finished reply, and reads short decimal replies
-// as their plain value.
+// when more input follows a finished reply, reads short decimal replies
+// as their plain value and refuses them with more than blanks after them.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +40,15 @@ void CheckValue(std::string_view bytes, const calc::Reply& reply) {
     while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) > 0x20) ++end;
     const std::string run(bytes.substr(start, end - start));
     if (!ShortDecimal(run)) return;
+    std::size_t lineEnd = end;
+    while (lineEnd < bytes.size() && bytes[lineEnd] != '\n' && bytes[lineEnd] != '\r' && bytes[lineEnd] != calc::CtrlZ) {
+        ++lineEnd;
+    }
+    if (!std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(end), bytes.begin() + static_cast<std::ptrdiff_t>(lineEnd),
+                     [](char c) { return static_cast<unsigned char>(c) <= 0x20; })) {
+        fuzz::Check(reply.Status == ReplyStatus::NotANumber, "a reply with more than blanks after it is refused");
+        return;
+    }
     fuzz::Check(reply.Status == ReplyStatus::Number, "a short decimal reply is a number");
     fuzz::Check(reply.Value == std::strtol(run.c_str(), nullptr, 10), "a short decimal reply has its plain value");
 }

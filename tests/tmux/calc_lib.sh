@@ -25,6 +25,13 @@ calc_answer() { calc_answer_from 0 "$@"; }
 
 # The same from prompt <index> on.
 calc_answer_from() {
+    calc_reply_from "$@"
+    wait_for "$CALC_AGAIN"
+    wait_key_wait
+}
+
+# Replies from prompt <index> on, each when it is asked, and no more.
+calc_reply_from() {
     local i=$1
     shift
     for value in "$@"; do
@@ -32,6 +39,4 @@ calc_answer_from() {
         tt_line "$value"
         i=$((i + 1))
     done
-    wait_for "$CALC_AGAIN"
-    wait_key_wait
 }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # ratecalc suspended with Ctrl+Z during a reply (line mode) and during its
 # key wait (raw mode): the shell gets the terminal back as it was (line mode,
-# echo, its own colours); after fg the reply is echoed in white again, the
+# echo, its own colours); after fg the dialogue is drawn again and the reply
+# is echoed after its prompt in white again, the
 # key wait goes on in raw mode, and ESC still ends it with 0.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/calc_lib.sh"
@@ -19,8 +20,8 @@ suspend_and_resume() {
 calc_start "'$BIN/ratecalc'"
 suspend_and_resume
 tt_type 10
-wait_for '^10$'
-expect_row_e "$(tt_row_of '^10$')" '^<97><40>10$'
+wait_for '^Атака: 10$'
+expect_row_e "$(tt_row_of '^Атака: 10$')" '^<97><40>Атака: 10$'
 tt_keys Enter
 calc_answer_from 1 10 1 3 10 100
 

@@ -36,10 +36,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"10\n", ReplyStatus::Number, 10, 3}, Case{"  -42\r\nnext", ReplyStatus::Number, -42, 7},
         Case{"+7\rnext", ReplyStatus::Number, 7, 3}, Case{"$1C\n", ReplyStatus::Number, 28, 4},
         Case{"-$ff\n", ReplyStatus::Number, -255, 5}, Case{"$0000000FFFFFFFF\n", ReplyStatus::Number, -1, 17},
-        Case{"12   34\n5\n", ReplyStatus::Number, 12, 8}, Case{"\n\n \n9\n", ReplyStatus::Number, 9, 6},
-        Case{Zeros32 + "5\n", ReplyStatus::Number, 0, 34}, Case{"4294967295\n", ReplyStatus::Number, -1, 11},
-        Case{"2147483648\n", ReplyStatus::Number, INT32_MIN, 11},
+        Case{"12 \t \r\n5\n", ReplyStatus::Number, 12, 7}, Case{"\n\n \n9\n", ReplyStatus::Number, 9, 6},
+        Case{Zeros32 + "\n", ReplyStatus::Number, 0, 33}, Case{"2147483647\n", ReplyStatus::Number, INT32_MAX, 11},
         Case{"-2147483648\n", ReplyStatus::Number, INT32_MIN, 12},
+        Case{"$FFFFFFFF\n", ReplyStatus::Number, -1, 10}, Case{"$80000000\n", ReplyStatus::Number, INT32_MIN, 10},
+        // one whole number per reply: nothing but blanks after it on its line
+        Case{"1 000\n", ReplyStatus::NotANumber, 0, 6}, Case{"12 5\n7\n", ReplyStatus::NotANumber, 0, 5},
+        Case{"1000 \xE8\xE2\xE3\xAA\n", ReplyStatus::NotANumber, 0, 10},  // "1000 штук" (CP866)
+        Case{"1000 \xD1\x88\xD1\x82\xD1\x83\xD0\xBA\r\n", ReplyStatus::NotANumber, 0, 15},  // the same in UTF-8
+        Case{"12   34\n5\n", ReplyStatus::NotANumber, 0, 8}, Case{"$1C x\n", ReplyStatus::NotANumber, 0, 6},
+        // decimal values outside -2147483648...2147483647 are refused, never wrapped
+        Case{"4294967295\n", ReplyStatus::NotANumber, 0, 11}, Case{"2147483648\n", ReplyStatus::NotANumber, 0, 11},
+        Case{"+2147483648\n", ReplyStatus::NotANumber, 0, 12}, Case{"-2147483649\n", ReplyStatus::NotANumber, 0, 12},
+        // longer than 32 bytes: refused rather than cut to a number never typed
+        Case{Zeros32 + "5\n", ReplyStatus::NotANumber, 0, 34},
         Case{"99999999999\n", ReplyStatus::NotANumber, 0, 12},  // beyond 32 bits: refused, not wrapped
         Case{"42949672950\n", ReplyStatus::NotANumber, 0, 12},
         Case{"\x1a" "5\n", ReplyStatus::Number, 0, 0}, Case{"  \x1a", ReplyStatus::Number, 0, 2},

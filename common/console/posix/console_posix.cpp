@@ -21,6 +21,7 @@ namespace {
 
 posix::LineEditor g_editor;  // the reply being typed and the earlier ones
 bool g_colours = true;       // false: no colour sequence is sent at all
+void (*g_showAgain)() = nullptr;  // draws the screen again from the program's own state
 
 // The colours of attribute, and the terminal's own colours again; nothing
 // without colours, so the text shows in the terminal's own.
@@ -41,6 +42,18 @@ void ShowEdit(const posix::EditedLine& before, const posix::EditedLine& after) {
     const posix::LineRedraw redraw = posix::PlanRedraw(before, after);
     Echo(CursorLeft(redraw.Back) + posix::EncodeText(redraw.Text) + std::string(redraw.Blanks, ' ') +
          CursorLeft(redraw.BackAfter));
+}
+
+// Enter ends the echoed line. Where the output is a file or a pipe, the reply
+// is written there after its prompt, and a pipe's reader (tee) may show it
+// on this terminal: the echo is taken away, so the reply shows once, where
+// the reader puts it.
+void EndEcho(const posix::EditedLine& line) {
+    Echo(terminal::OutputIsTerminal() ? std::string("\r\n") : CursorLeft(line.Cursor) + "\x1b[K");
+}
+
+void ShowAgain() {
+    if (g_showAgain != nullptr) g_showAgain();
 }
 
 std::string CursorTo(int x, int y) {
@@ -67,9 +80,10 @@ std::string RowBytes(const TextArea& area, int y, int from, int to) {
 
 }  // namespace
 
+// The streamed console (ratecalc) reads pastes as typed replies.
 Streams Take(bool ownConsole, bool colours) {
     g_colours = colours;
-    terminal::Take(ownConsole, colours);
+    terminal::Take(ownConsole, colours, ownConsole);
     return {terminal::InputIsTerminal(), terminal::OutputIsTerminal()};
 }
 
@@ -90,10 +104,15 @@ void SetBufferSize(std::int16_t, std::int16_t) {}
 
 void MoveCursor(int x, int y) { terminal::WriteAll(STDOUT_FILENO, CursorTo(x, y)); }
 
+// Where the terminal is smaller than the area, only its own cells are
+// blanked: a row of blanks longer than the terminal's would wrap and scroll.
 void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
+    const terminal::Size size = terminal::ScreenSize();
+    const int columns = std::min<int>(width, size.Columns);
+    const int rows = std::min<int>(height, size.Rows);
     std::string out = Colours(attribute) + "\x1b[2J";
-    const std::string blanks(static_cast<std::size_t>(width > 0 ? width : 0), ' ');
-    for (int y = 0; y < height; ++y) out += CursorTo(0, y) + blanks;
+    const std::string blanks(static_cast<std::size_t>(columns > 0 ? columns : 0), ' ');
+    for (int y = 0; y < rows; ++y) out += CursorTo(0, y) + blanks;
     terminal::WriteAll(STDOUT_FILENO, out);
 }
 
@@ -157,7 +176,14 @@ bool ReadConsoleLine(std::string& into) {
     posix::StartLine(g_editor);
     for (;;) {
         DecodedKey key{};
-        if (!terminal::NextKey(key)) {
+        const terminal::KeyRead read = terminal::NextKey(key);
+        if (read == terminal::KeyRead::ScreenLost) {
+            // The screen up to the prompt, then the line as typed so far.
+            ShowAgain();
+            ShowEdit({}, g_editor.Line);
+            continue;
+        }
+        if (read == terminal::KeyRead::Gone) {
             into += g_editor.Line.Text;
             return !g_editor.Line.Text.empty();
         }
@@ -166,7 +192,7 @@ bool ReadConsoleLine(std::string& into) {
         if (outcome == posix::EditOutcome::EndOfInput) return false;
         ShowEdit(before, g_editor.Line);
         if (outcome == posix::EditOutcome::LineDone) {
-            Echo("\r\n");
+            EndEcho(g_editor.Line);
             into += g_editor.Line.Text + '\n';
             return true;
         }
@@ -178,7 +204,9 @@ void EndReply() { terminal::LeaveRawMode(); }
 
 // Terminals send nothing for a lone Shift, Ctrl or Alt, so every key press
 // that arrives counts.
-int ReadKeyPress(KeyFilter) { return terminal::ReadKeyPress(); }
+int ReadKeyPress(KeyFilter) { return terminal::ReadKeyPress(ShowAgain); }
+
+void OnScreenLost(void (*showAgain)()) { g_showAgain = showAgain; }
 
 void Exit(int code) { std::exit(code); }
 

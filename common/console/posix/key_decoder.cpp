@@ -27,9 +27,12 @@ KeyName NameOfFinal(unsigned char last) {
     }
 }
 
-// ESC [ n ~: 1 and 7 are Home, 4 and 8 End, 3 Delete.
+// ESC [ n ~: 1 and 7 are Home, 4 and 8 End, 3 Delete; 200 and 201 mark the
+// start and the end of pasted text.
 KeyName NameOfTilde(std::string_view parameters) {
     const std::string_view number = parameters.substr(0, parameters.find(';'));
+    if (number == "200") return KeyName::PasteStart;
+    if (number == "201") return KeyName::PasteEnd;
     if (number == "1" || number == "7") return KeyName::Home;
     if (number == "4" || number == "8") return KeyName::End;
     if (number == "3") return KeyName::Delete;

@@ -9,9 +9,10 @@
 
 namespace console {
 
-// The keys that edit a line; every other key is a Character (0 when it has
-// none).
-enum class KeyName { Character, Left, Right, Up, Down, Home, End, Delete };
+// The keys that edit a line, and the marks a terminal in bracketed paste
+// mode puts around pasted text; every other key is a Character (0 when it
+// has none).
+enum class KeyName { Character, Left, Right, Up, Down, Home, End, Delete, PasteStart, PasteEnd };
 
 struct DecodedKey {
     bool NeedMore = false;   // the bytes so far may be the start of a longer key
@@ -28,7 +29,8 @@ using Cp866OfByte = std::array<std::uint8_t, 256>;
 // may still arrive for it; when it is false (the short wait after an ESC has
 // passed) a non-empty input always yields a key. A lone ESC is 27; an escape
 // sequence or an Alt combination is one key with character 0; DEL is
-// backspace (8); arrows, Home, End and Delete are named. Without
+// backspace (8); arrows, Home, End and Delete are named, and so are the
+// marks before and after pasted text (ESC [ 200 ~, ESC [ 201 ~). Without
 // singleBytes the terminal sends UTF-8: a Cyrillic letter gives its CP866
 // byte, any other non-ASCII character 0. With it, a byte past ASCII is one
 // character, which gives the CP866 byte the table has for it.

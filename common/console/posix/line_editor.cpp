@@ -72,6 +72,8 @@ EditOutcome EditLine(LineEditor& editor, const DecodedKey& key) {
     case KeyName::Down:
         if (editor.Recalled < editor.History.size()) Recall(editor, editor.Recalled + 1);
         break;
+    case KeyName::PasteStart:  // pasted text is typed as it comes
+    case KeyName::PasteEnd: break;
     }
     return EditOutcome::Editing;
 }

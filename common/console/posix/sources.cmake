@@ -2,6 +2,7 @@
 target_sources(console PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/console_posix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_decoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_editor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/terminal.cpp

@@ -1,25 +1,21 @@
 #include "terminal.h"
 
-#include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "key_decoder.h"
 #include "sgr.h"
-#include "text_encoding.h"
 
 namespace console::terminal {
 namespace {
-
-constexpr int EscapeWaitMs = 50;  // how long an ESC waits to become a sequence
-constexpr int EndOfInput = -1;
 
 bool g_inputTty = false;
 bool g_outputTty = false;
@@ -28,22 +24,37 @@ volatile std::sig_atomic_t g_modeSaved = 0;
 termios g_original{};
 volatile std::sig_atomic_t g_rawOn = 0;  // a key wait has the terminal in raw mode
 termios g_raw{};
-std::string g_keyBytes;  // read from the terminal and not yet taken as a key
 char g_colours[32];  // the colour sequence last sent
 volatile std::sig_atomic_t g_colourBytes = 0;
 
+volatile std::sig_atomic_t g_screenLost = 0;  // the screen must be drawn again
+sigset_t g_waitMask;                          // the signal mask while input is waited for
+bool g_watching = false;                      // resizes and continues are watched
+bool g_pastes = false;                        // the terminal's bracketed paste mode is on
+constexpr char PastesOn[] = "\x1b[?2004h";
+constexpr char PastesOff[] = "\x1b[?2004l";
+
 // Written from signal handlers, so made once at start.
-char g_reset[16];
+char g_reset[48];
 std::size_t g_resetBytes = 0;
 std::size_t g_resetNewLineBytes = 0;
 
+// A signal caught while the mode is being set must not leave it unset.
+// Async-signal-safe.
+void SetMode(const termios& mode) {
+    while (tcsetattr(STDIN_FILENO, TCSANOW, &mode) != 0 && errno == EINTR) {
+    }
+}
+
 // Async-signal-safe: only tcsetattr and write.
 void Restore() {
-    if (g_modeSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
+    const int savedErrno = errno;
+    if (g_modeSaved) SetMode(g_original);
     if (g_outputTty) {
         [[maybe_unused]] const ssize_t written =
             write(STDOUT_FILENO, g_reset, g_lineAfterExit ? g_resetNewLineBytes : g_resetBytes);
     }
+    errno = savedErrno;
 }
 
 void OnSignal(int signal) {
@@ -74,48 +85,54 @@ void OnSuspend(int) {
     sigprocmask(SIG_BLOCK, &suspend, nullptr);
     Handle(SIGTSTP, OnSuspend);
     if (g_inputTty && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
-        if (g_rawOn) tcsetattr(STDIN_FILENO, TCSANOW, &g_raw);
+        if (g_rawOn) SetMode(g_raw);
         if (g_outputTty && g_colourBytes > 0) {
             [[maybe_unused]] const ssize_t written =
                 write(STDOUT_FILENO, g_colours, static_cast<std::size_t>(g_colourBytes));
+        }
+        if (g_pastes) {
+            [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, PastesOn, sizeof PastesOn - 1);
         }
     }
     errno = savedErrno;
 }
 
-// Keys come in the locale's character set, as texts go out.
-const Cp866OfByte* KeyBytes() { return posix::LocaleCharset().KeyBytes(); }
+// The terminal was resized, or the program continued after a stop: what the
+// screen shows may not be what the program showed.
+void OnScreenLost(int) { g_screenLost = 1; }
 
-bool Readable(int timeoutMs) {
-    pollfd fd{STDIN_FILENO, POLLIN, 0};
-    return poll(&fd, 1, timeoutMs) > 0;
-}
-
-// One byte, blocking in the read; false when the terminal is gone (end of
-// input or an error).
-bool ReadByte(char& byte) {
-    for (;;) {
-        const ssize_t n = read(STDIN_FILENO, &byte, 1);
-        if (n == 1) return true;
-        if (n < 0 && errno == EINTR) continue;
-        return false;
-    }
+// The screen is drawn again from the program's own state at its next wait
+// for input: the signals that ask for it come in only during that wait, so
+// none is missed between a check and the wait.
+void WatchScreen() {
+    for (const int signal : {SIGWINCH, SIGCONT}) Handle(signal, OnScreenLost);
+    sigset_t watched;
+    sigemptyset(&watched);
+    sigaddset(&watched, SIGWINCH);
+    sigaddset(&watched, SIGCONT);
+    sigprocmask(SIG_BLOCK, &watched, &g_waitMask);
+    sigdelset(&g_waitMask, SIGWINCH);
+    sigdelset(&g_waitMask, SIGCONT);
+    g_watching = true;
 }
 
 }  // namespace
 
-void Take(bool lineAfterExit, bool colours) {
-    const std::string ownColours = colours ? SgrReset : "";
-    const std::string reset = ownColours + "\r\n";
-    std::memcpy(g_reset, reset.data(), std::min(reset.size(), sizeof g_reset));
-    g_resetNewLineBytes = std::min(reset.size(), sizeof g_reset);
-    g_resetBytes = std::min(ownColours.size(), g_resetNewLineBytes);
+void Take(bool lineAfterExit, bool colours, bool pastes) {
     g_inputTty = isatty(STDIN_FILENO) == 1;
     g_outputTty = isatty(STDOUT_FILENO) == 1;
+    g_pastes = pastes && g_inputTty && g_outputTty;
+    const std::string given = std::string(colours ? SgrReset : "") + (g_pastes ? PastesOff : "");
+    const std::string reset = given + "\r\n";
+    std::memcpy(g_reset, reset.data(), std::min(reset.size(), sizeof g_reset));
+    g_resetNewLineBytes = std::min(reset.size(), sizeof g_reset);
+    g_resetBytes = std::min(given.size(), g_resetNewLineBytes);
     g_lineAfterExit = lineAfterExit;
     if (g_inputTty && !g_modeSaved && tcgetattr(STDIN_FILENO, &g_original) == 0) g_modeSaved = 1;
     if (!g_inputTty && !g_outputTty) return;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) Handle(signal, OnSignal);
+    if (g_inputTty && g_outputTty) WatchScreen();
+    if (g_pastes) WriteAll(STDOUT_FILENO, PastesOn);
+    for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) Handle(signal, OnSignal);
     // Where suspending is ignored (no job control) it stays ignored.
     struct sigaction suspend {};
     if (g_inputTty && sigaction(SIGTSTP, nullptr, &suspend) == 0 && suspend.sa_handler != SIG_IGN) {
@@ -136,6 +153,12 @@ void WriteAll(int fd, std::string_view bytes) {
     }
 }
 
+Size ScreenSize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {SHRT_MAX, SHRT_MAX};
+    return {size.ws_col, size.ws_row};
+}
+
 void WriteColours(std::string_view sgr) {
     g_colourBytes = 0;
     if (sgr.size() <= sizeof g_colours) {
@@ -145,27 +168,15 @@ void WriteColours(std::string_view sgr) {
     WriteAll(STDOUT_FILENO, sgr);
 }
 
-bool NextKey(DecodedKey& key) {
-    for (;;) {
-        if (!g_keyBytes.empty()) {
-            key = DecodeKey(g_keyBytes, true, KeyBytes());
-            // An ESC becomes a sequence only when the rest follows at once.
-            if (key.NeedMore && !Readable(EscapeWaitMs)) key = DecodeKey(g_keyBytes, false, KeyBytes());
-            if (!key.NeedMore) {
-                g_keyBytes.erase(0, key.Consumed);  // the bytes past the key stay for the next
-                return true;
-            }
-        }
-        char byte = 0;
-        if (!ReadByte(byte)) {
-            if (g_keyBytes.empty()) return false;
-            key = DecodeKey(g_keyBytes, false, KeyBytes());
-            g_keyBytes.erase(0, key.Consumed);
-            return true;
-        }
-        g_keyBytes += byte;
-    }
+bool ScreenLost() {
+    if (!g_screenLost) return false;
+    g_screenLost = 0;
+    // In the background the screen is the shell's; continued in the
+    // foreground later, the program is told again.
+    return tcgetpgrp(STDIN_FILENO) == getpgrp();
 }
+
+const sigset_t* WaitMask() { return g_watching ? &g_waitMask : nullptr; }
 
 void EnterRawMode() {
     if (!g_modeSaved || g_rawOn) return;
@@ -175,21 +186,13 @@ void EnterRawMode() {
     g_raw.c_cc[VMIN] = 1;
     g_raw.c_cc[VTIME] = 0;
     g_rawOn = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_raw);
+    SetMode(g_raw);
 }
 
 void LeaveRawMode() {
     if (!g_rawOn) return;
     g_rawOn = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
-}
-
-int ReadKeyPress() {
-    EnterRawMode();
-    DecodedKey key{};
-    const bool got = NextKey(key);
-    LeaveRawMode();
-    return got ? key.Character : EndOfInput;  // the terminal has gone away
+    SetMode(g_original);
 }
 
 }  // namespace console::terminal

@@ -1,8 +1,9 @@
 // The terminal under a POSIX console: whether input and output are one, its
 // original mode (saved once, given back on every way out: normal end, exit
-// with a code, SIGINT, SIGTERM, SIGHUP) and raw single-key reads.
+// with a code, SIGINT, SIGQUIT, SIGTERM, SIGHUP) and raw single-key reads.
 #pragma once
 
+#include <csignal>
 #include <string_view>
 
 #include "key_decoder.h"
@@ -11,16 +12,25 @@ namespace console::terminal {
 
 // Notes which of standard input and output are terminals, saves the
 // terminal's mode and installs the handlers that give it and the terminal's
-// own colours back: at exit() and on SIGINT, SIGTERM and SIGHUP, and while
-// the program is suspended (Ctrl+Z).
+// own colours back: at exit() and on SIGINT, SIGQUIT, SIGTERM and SIGHUP, and
+// while the program is suspended (Ctrl+Z). Where both are terminals, a resize
+// or a continue after a stop is noted for ScreenLost.
 // lineAfterExit: end the last line on exit so the shell prompt starts on a
 // fresh one. colours: false when the program sends no colours, so none are
-// reset either.
-void Take(bool lineAfterExit, bool colours);
+// reset either. pastes: the terminal's bracketed paste mode is on while the
+// program runs, so pasted text comes marked (see DecodeKey).
+void Take(bool lineAfterExit, bool colours, bool pastes);
 bool InputIsTerminal();
 bool OutputIsTerminal();
 
 void WriteAll(int fd, std::string_view bytes);
+
+// The terminal's size in cells; very large where it cannot be told.
+struct Size {
+    int Columns = 0;
+    int Rows = 0;
+};
+Size ScreenSize();
 // Sends a colour sequence to standard output and keeps it, so the colours
 // come back when the program is resumed after Ctrl+Z.
 void WriteColours(std::string_view sgr);
@@ -31,12 +41,25 @@ void WriteColours(std::string_view sgr);
 void EnterRawMode();
 void LeaveRawMode();
 
-// The next key from the terminal (in raw mode), blocking in the read; bytes
-// read past it are kept for the next. False when the terminal is gone.
-bool NextKey(DecodedKey& key);
+// Whether the screen has to be drawn again from the program's own state
+// since the last call: the terminal was resized, or the program was continued
+// in the foreground after a stop. Asked during waits for input.
+bool ScreenLost();
+// The signal mask for those waits (nullptr: the current one): the signals
+// that ask for a redraw are let in only then.
+const sigset_t* WaitMask();
+
+enum class KeyRead { Key, Gone, ScreenLost };
+
+// The next key from the terminal (in raw mode), blocking; bytes read past it
+// are kept for the next. Gone when the terminal is gone; ScreenLost when the
+// screen must be drawn again first (nothing is taken).
+KeyRead NextKey(DecodedKey& key);
 
 // One key press in raw mode (the mode before is back when it returns): its
-// character byte, or -1 when the terminal is gone.
-int ReadKeyPress();
+// character byte, or -1 when the terminal is gone. Pasted text is typed
+// input, not a key press: it stays for the line input, and the first key
+// after it counts. showAgain draws the screen again where it was lost.
+int ReadKeyPress(void (*showAgain)());
 
 }  // namespace console::terminal

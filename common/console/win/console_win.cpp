@@ -266,6 +266,9 @@ int ReadKeyPress(KeyFilter filter) {
     }
 }
 
+// The console keeps its screen buffer whatever its window does.
+void OnScreenLost(void (*)()) {}
+
 void Exit(int code) {
     RestoreConsole();
     ExitProcess(static_cast<UINT>(code));

@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"\x1b[7~", true, false, 0, 4, KeyName::Home}, Case{"\x1b[8~", true, false, 0, 4, KeyName::End},
                       Case{"\x1bOH", true, false, 0, 3, KeyName::Home}, Case{"\x1bOF", true, false, 0, 3, KeyName::End},
                       Case{"\x1b[3~", true, false, 0, 4, KeyName::Delete},
+                      Case{"\x1b[200~12\r", true, false, 0, 6, KeyName::PasteStart},
+                      Case{"\x1b[201~", true, false, 0, 6, KeyName::PasteEnd},
+                      Case{"\x1b[20", true, true, 0, 0},  // a paste mark may follow
                       Case{"\x1b[1;5C", true, false, 0, 6, KeyName::Right}, Case{"\x1b[15~x", true, false, 0, 5},
                       Case{"\x1bOP", true, false, 0, 3}, Case{"\x1bO", true, true, 0, 0},
                       Case{"\x1b[1;", false, false, 0, 4},  // cut short: taken as it is
