@@ -123,7 +123,7 @@ void RunBatch(const std::optional<std::string>& namedTable) {
     table::TablePosition position = table::StartOf(table.Bytes);
     std::uint64_t lineNumber = 1;
     const table::TableLine header = table::ReadLine(table.Bytes, position);
-    Write(output, header.Bytes, table::OutputLineEnd(header.End), lineNumber);
+    Write(output, header.Bytes, table::OutputLineEnd(header), lineNumber);
 
     // Every rated row goes to disk before the next is read, so an
     // interrupted run keeps every finished row.
@@ -135,11 +135,11 @@ void RunBatch(const std::optional<std::string>& namedTable) {
         if (!inputs) EndAt(output, table, position, line.Bytes, lineNumber, decimalSeparator);
         const auto rating = rating::ComputeRating(*inputs, rating::RoundingRule::HalfToEven);
         if (!rating) StopWithMessage(console::LightRed, UnrateableRowMessage(lineNumber));
-        // Each row keeps its own line end: LF after an LF-ended line.
+        // Each row keeps its own line end.
         tail = '\t' + std::to_string(*rating);
-        tail += table::OutputLineEnd(line.End);
+        tail += table::OutputLineEnd(line);
         Write(output, line.Bytes, tail, lineNumber);
-    } while (position.TableCursor < position.TableLast);
+    } while (position.TableCursor <= position.TableLast);
 
     console::painted::WriteLineColored(console::Yellow, SuccessMessage);
     console::painted::WaitKey();

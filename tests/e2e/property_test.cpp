@@ -1,12 +1,13 @@
-// tablerater over random tables with CR LF, LF or mixed line ends: the rated
-// table is the input with every data row followed by TAB, its rating and its
-// own line end, up to the first line that is not a data row. That line ends
-// the run quietly when nothing is lost (it is no broken creature row and no
-// creature row follows it); otherwise the run stops with a message naming it
-// and the rated table ends before it. Names are random CP866 text, numbers
-// come in every form the table allows. The expected file is put together
-// here from what each generated line is meant to be; only the rating digits
-// come from the rating formula itself, fed with values read by strtold.
+// tablerater over random tables with CR LF, LF, CR-only, CR CR LF or mixed
+// line ends: the rated table is the input with every data row followed by
+// TAB, its rating and its own line end, up to the first line that is not a
+// data row. That line ends the run quietly when nothing is lost (it is no
+// broken creature row and no creature row follows it); otherwise the run
+// stops with a message naming it and the rated table ends before it. Names
+// are random CP866 text, numbers come in every form the table allows, some
+// fields in double quotes. The expected file is put together here from what
+// each generated line is meant to be; only the rating digits come from the
+// rating formula itself, fed with values read by strtold.
 #include <gtest/gtest.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -119,8 +120,8 @@ struct Line {
     bool Broken = false;
 };
 
-// The line end the rated table gives a line: LF after LF, CR LF otherwise.
-std::string RatedEnd(const std::string& end) { return end == "\n" ? end : "\r\n"; }
+// The line end the rated table gives a line: its own, CR LF for none.
+std::string RatedEnd(const std::string& end) { return end.empty() ? "\r\n" : end; }
 
 // withTail: TABs or blanks may follow the last field.
 Line DataRow(Random& random, char separator, bool withTail = true) {
@@ -180,11 +181,15 @@ struct Table {
     }
 };
 
-// The line ends of a whole table: all CR LF, all LF, or either, line by line.
+// The line ends of a whole table: all CR LF, all LF, all CR, all CR CR LF,
+// or CR LF and LF, line by line. (A CR end before an empty line ended by an
+// LF would be one CR LF end.)
 std::string (*LineEnds(Random& random))(Random&) {
-    switch (Pick(random, 3)) {
+    switch (Pick(random, 5)) {
         case 0: return [](Random&) { return std::string("\r\n"); };
         case 1: return [](Random&) { return std::string("\n"); };
+        case 2: return [](Random&) { return std::string("\r"); };
+        case 3: return [](Random&) { return std::string("\r\r\n"); };
         default: return [](Random& r) { return std::string(OneIn(r, 2) ? "\r\n" : "\n"); };
     }
 }
@@ -230,7 +235,7 @@ bool RowsAfter(const Table& table, std::size_t i) {
 // its line end; the first line that is not (or the empty line past the end)
 // is written bare and ends the run, unless it is a broken row or rows follow
 // it: then nothing of it is written and a message names it; after a row, a
-// table with at most one unread byte left is done.
+// table with no unread byte left is done.
 Expected Rated(const Table& table) {
     Expected expected{table.Header + RatedEnd(table.HeaderEnd)};
     std::size_t left = table.Bytes().size() - table.Header.size() - table.HeaderEnd.size();
@@ -248,7 +253,7 @@ Expected Rated(const Table& table) {
         EXPECT_TRUE(value.has_value()) << line.Bytes;
         expected.Output += line.Bytes + "\t" + std::to_string(value.value_or(0)) + RatedEnd(line.End);
         left -= line.Bytes.size() + line.End.size();
-        if (left <= 1) {
+        if (left == 0) {
             expected.Success = true;
             return expected;
         }

@@ -84,6 +84,12 @@ const Case Cases[] = {
     // line ends
     {"a table with LF line ends", "creatures.txt\r\n", Table(Header + "\n" + Imp + "\n" + Golem + "\n"), 0, Success,
      "creatures.out", Header + "\n" + Imp + "\t98\n" + Golem + "\t46\n"},
+    {"a table with CR line ends", "creatures.txt\r\n", Table(Header + "\r" + Imp + "\r" + Cyrillic + Golem + "\r"), 0,
+     Success, "creatures.out", Header + "\r" + Imp + "\t98\r" + Cyrillic + Golem + "\t46\r"},
+    {"a table with CR CR LF line ends", "creatures.txt\r\n", Table(Header + "\r\r\n" + Imp + "\r\r\n" + Golem), 0,
+     Success, "creatures.out", Header + "\r\r\n" + Imp + "\t98\r\r\n" + Golem + "\t46\r\n"},
+    {"a last line of one byte", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\nZ"), 0, "", "creatures.out",
+     Rated + "Z"},
     {"a table with mixed line ends", "creatures.txt\r\n",
      Table(Header + "\r\n" + Imp + "\n" + Golem + "\r\n" + Wyrm), 0, Success, "creatures.out",
      Header + "\r\n" + Imp + "\t98\n" + Golem + "\t46\r\n" + Wyrm + "\t173\r\n"},

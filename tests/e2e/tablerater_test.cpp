@@ -59,10 +59,10 @@ TEST_F(Tablerater, EndsQuietlyAtTheFirstLineThatIsNotARow) {
     }
 }
 
-TEST_F(Tablerater, ALoneCrSkipsTheByteAfterIt) {
+TEST_F(Tablerater, ALoneCrEndsALineAndSkipsNothing) {
     Table(Header + "\r\n" + Imp + "\rX" + Wyrm + "\r\n");
     EXPECT_EQ(Rate().ExitCode, 0);
-    EXPECT_EQ(Output(), Header + "\r\n" + Imp + "\t98\r\n" + Wyrm + "\t173\r\n");
+    EXPECT_EQ(Output(), Header + "\r\n" + Imp + "\t98\rX" + Wyrm + "\t173\r\n");
 }
 
 TEST_F(Tablerater, ReportsConfigurationFailures) {
