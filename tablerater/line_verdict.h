@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "table_reader.h"
@@ -32,7 +33,7 @@ struct LineVerdict {
     LineKind Kind = LineKind::NotARow;
     FieldFault Fault = FieldFault::None;
     std::size_t Column = 0;  // 1 for the name; the broken row's first faulty field
-    std::string_view Text;   // that field, without the blanks around it
+    std::string Text;        // that field, without the blanks around it (and its quotes)
 };
 
 LineVerdict JudgeLine(std::string_view line, char decimalSeparator);

@@ -83,6 +83,7 @@ Field NumberField(Random& random, bool negativeAllowed, char separator) {
     if (separator != '.' && point && OneIn(random, 2)) text[text.find('.')] = separator;
     text = Padding(random) + text + Padding(random);
     if (OneIn(random, 12)) text += std::string(1, '\0') + "x1";  // the field ends at its NUL
+    if (OneIn(random, 5)) text = '"' + text + '"';               // a quoted field, as a quote-all export writes it
     return {text, plain};
 }
 
@@ -118,14 +119,23 @@ struct Line {
     std::string End = "\r\n";
     std::optional<rating::RatingInputs> Values{};  // from strtold, for data rows
     bool Broken = false;
+    std::size_t NameBytes = 0;  // where the name field ends
 };
+
+// A name, sometimes quoted with a TAB and a quote ("") inside, as Python's
+// csv module writes it.
+std::string NameField(Random& random) {
+    const std::string name = Name(random);
+    return OneIn(random, 5) ? "\"" + name + "\t\"\"" + Name(random) + "\"" : name;
+}
 
 // The line end the rated table gives a line: its own, CR LF for none.
 std::string RatedEnd(const std::string& end) { return end.empty() ? "\r\n" : end; }
 
 // withTail: TABs or blanks may follow the last field.
 Line DataRow(Random& random, char separator, bool withTail = true) {
-    Line line{Name(random), true};
+    Line line{NameField(random), true};
+    line.NameBytes = line.Bytes.size();
     long double values[6];
     for (std::size_t i = 0; i < 6; ++i) {
         Field field;
@@ -159,10 +169,10 @@ Line NotARow(Random& random, char separator) {
         case 3:  // an eighth field (after a NUL it would not count)
             bytes = bytes.substr(0, bytes.find('\0', lastTab)) + "\t\t7";
             break;
-        case 4: bytes.insert(bytes.find('\t') + 1, "Z"); break;        // a letter in a number
+        case 4: bytes.insert(line.NameBytes + 1, "Z"); break;          // a letter in a number
         default: {                                                     // -777 in some form
             static const char* const errorValues[] = {"-777", " -777.0", "-7.77e2", "-7770e-1"};
-            bytes.insert(bytes.find('\t') + 1, std::string(errorValues[Pick(random, 4)]) + "\t");
+            bytes.insert(line.NameBytes + 1, std::string(errorValues[Pick(random, 4)]) + "\t");
             bytes.erase(bytes.rfind('\t'));
         }
     }

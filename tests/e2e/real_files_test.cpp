@@ -94,6 +94,14 @@ const Case Cases[] = {
      Table(Header + "\r\n" + Imp + "\n" + Golem + "\r\n" + Wyrm), 0, Success, "creatures.out",
      Header + "\r\n" + Imp + "\t98\n" + Golem + "\t46\r\n" + Wyrm + "\t173\r\n"},
 
+    // quoted fields: Python's csv module (excel-tab), a quote-all export
+    {"a quoted name with a TAB inside", "creatures.txt\r\n",
+     Table(Header + "\r\n\"Tab\there\"\t10\t10\t1\t3\t10\t100\r\n"), 0, Success, "creatures.out",
+     Header + "\r\n\"Tab\there\"\t10\t10\t1\t3\t10\t100\t98\r\n"},
+    {"every field quoted", "creatures.txt\r\n",
+     Table("\"Name\"\t\"Attack\"\r\n\"Imp \"\"Big\"\"\"\t\"10\"\t\"10\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"\r\n"), 0, Success,
+     "creatures.out", "\"Name\"\t\"Attack\"\r\n\"Imp \"\"Big\"\"\"\t\"10\"\t\"10\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"\t98\r\n"},
+
     // lines that end the run quietly, as before: nothing is lost
     {"a footer after the last row", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\nTotal: 1\r\n"), 0, "",
      "creatures.out", Rated + "Total: 1"},

@@ -66,7 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Imp\t10\t10\t1\t3\t10\t-7.77e2", '.', Broken, FieldFault::ErrorValue, 7, "-7.77e2"},
         Case{"Imp\t10\t10\t1\t3\t10\t100\tx", '.', Broken, FieldFault::ExtraField, 8, "x"},
         Case{"Imp\t10\t10\t1\t3\t10\t100\t\t note ", '.', Broken, FieldFault::ExtraField, 9, "note"},
-        Case{"Imp\t10\tabc\t1\t3\t10\t100\tx", '.', Broken, FieldFault::NotANumber, 3, "abc"}));
+        Case{"Imp\t10\tabc\t1\t3\t10\t100\tx", '.', Broken, FieldFault::NotANumber, 3, "abc"},
+        // quoted fields: the text without its quotes, "" as one quote
+        Case{"\"Tab\there\"\t10\t10\t1\t3\t10\t100", '.', Data},
+        Case{"Imp\t\"10\"\t\"1\"\"0\"\t1\t3\t10\t100", '.', Broken, FieldFault::NotANumber, 3, "1\"0"},
+        Case{"Imp\t10\t10\t1\t3\t10\t\"100\"\t\"x\ty\"", '.', Broken, FieldFault::ExtraField, 8, "x\ty"},
+        Case{"\"Tab\there\"\t\t\t\t\t\t", '.', NotARow}));
 
 TEST(CreatureRowsFollow, LooksAtEveryLaterLine) {
     const std::string head = "H\r\nImp\t10\t10\t1\t3\t10\t100\r\nTotal\r\n";

@@ -16,7 +16,7 @@ namespace {
 std::string Cp866(const std::string& utf8) { return batch::Cp866FromUtf8(utf8); }
 
 table::LineVerdict Fault(FieldFault fault, std::size_t column, std::string_view text) {
-    return {LineKind::BrokenRow, fault, column, text};
+    return {LineKind::BrokenRow, fault, column, std::string(text)};
 }
 
 }  // namespace
