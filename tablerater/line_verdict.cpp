@@ -54,12 +54,23 @@ LineVerdict ExtraFieldOf(const std::vector<Field>& fields) {
     return Broken(FieldFault::NotANumber, RowFields, fields[RowFields - 1]);
 }
 
+// A line of two to six fields whose second is a number is a creature row
+// cut short: its first faulty field, or else the first that is missing.
+LineVerdict MissingFieldOf(const std::vector<Field>& fields, char decimalSeparator) {
+    if (fields.size() < 2 || !NumberIn(fields[1].Bytes, decimalSeparator)) return {};
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const FieldFault fault = FaultOf(fields[i], decimalSeparator);
+        if (fault != FieldFault::None) return Broken(fault, i + 1, fields[i]);
+    }
+    return {LineKind::BrokenRow, FieldFault::Missing, fields.size() + 1, {}};
+}
+
 }  // namespace
 
 LineVerdict JudgeLine(std::string_view line, char decimalSeparator) {
     if (ParseRow(line, decimalSeparator)) return {LineKind::DataRow, FieldFault::None, 0, {}};
     const std::vector<Field> fields = SplitFields(line);
-    if (fields.size() < RowFields) return {};
+    if (fields.size() < RowFields) return MissingFieldOf(fields, decimalSeparator);
     bool holdsText = false;
     for (std::size_t i = 1; i < RowFields; ++i) holdsText = holdsText || HoldsText(fields[i]);
     if (!holdsText) return {};

@@ -15,7 +15,8 @@ enum class LineKind {
     NotARow,    // no creature row: an empty line, a footer or note, a line
                 // of TABs that a spreadsheet writes for an empty row
     BrokenRow,  // at least six TABs and something in the fields 2-7, but a
-                // field that cannot be read
+                // field that cannot be read; or two to six fields, the
+                // second a number: a row with fields missing
 };
 
 // Why the field of a broken row is not read.
@@ -27,6 +28,7 @@ enum class FieldFault {
                    // the user's separator is something else
     ErrorValue,    // -777 in any form: the value that unreadable fields get
     ExtraField,    // something after the seventh field
+    Missing,       // the row ends before this field
 };
 
 struct LineVerdict {

@@ -44,7 +44,8 @@ std::string UnrateableRowMessage(std::uint64_t lineNumber);
 std::string WriteFailedMessage(std::uint64_t lineNumber);
 
 // Why line N, a broken creature row, is not read, naming the field and
-// showing its text as far as it fits (control bytes as "?"):
+// showing its text as far as it fits (control bytes as "?", a text in
+// UTF-8 by its letters):
 // "Строка N таблицы не прочитана: " and then
 //   "столбец K (Атака) пуст!"
 //   "в столбце K (Атака) не число: "abc""
@@ -52,7 +53,8 @@ std::string WriteFailedMessage(std::uint64_t lineNumber);
 //    системы - точка: "12,5"" (the separator in quotes when not a point)
 //   "в столбце K (Атака) значение -777, зарезервированное для нечитаемых
 //    полей: "-777.0""
-//   "лишнее поле в столбце 8, после седьмого: "x"".
+//   "лишнее поле в столбце 8, после седьмого: "x""
+//   "нет столбца K (Коэффициент)!" (the row ends before it).
 // At most 255 bytes.
 std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict& verdict, char decimalSeparator);
 // "Строка N таблицы - не строка существа, а после неё есть строки существ:

@@ -153,7 +153,7 @@ Line DataRow(Random& random, char separator, bool withTail = true) {
 }
 
 // A line that ends the run: each kind of line that is not a data row; the
-// last three are broken creature rows.
+// last four are broken creature rows.
 Line NotARow(Random& random, char separator) {
     Line line = DataRow(random, separator, false);
     line.Data = false;
@@ -161,11 +161,11 @@ Line NotARow(Random& random, char separator) {
     std::string& bytes = line.Bytes;
     const std::size_t lastTab = bytes.rfind('\t');
     const std::size_t kind = Pick(random, 6);
-    line.Broken = kind >= 3;
+    line.Broken = kind >= 2;
     switch (kind) {
         case 0: bytes.clear(); break;                                  // an empty line
         case 1: bytes = Name(random) + "x"; break;                     // no TAB at all
-        case 2: bytes = bytes.substr(0, lastTab); break;               // five numbers
+        case 2: bytes = bytes.substr(0, lastTab); break;               // five numbers: one missing
         case 3:  // an eighth field (after a NUL it would not count)
             bytes = bytes.substr(0, bytes.find('\0', lastTab)) + "\t\t7";
             break;

@@ -113,6 +113,9 @@ const Case Cases[] = {
 
     // rows that cannot be read stop the run with a message naming them
     StopsAtLine3("a broken last creature row", "Bat\t1\tx\t1\t1\t1\t1", "в столбце 3 (Защита) не число: \"x\""),
+    StopsAtLine3("a last row without its coefficient", "Dragon\t20\t20\t10\t20\t200",
+                 "нет столбца 7 (Коэффициент)!"),
+    StopsAtLine3("a field in UTF-8", "Elf\tпять\t10\t1\t3\t10\t100\r\n", "в столбце 2 (Атака) не число: \"пять\""),
     StopsAtLine3("an eighth field", Golem + "\tfast\r\n", "лишнее поле в столбце 8, после седьмого: \"fast\""),
     StopsAtLine3("12,5 with the point as separator", "Elf\t12,5\t10\t1\t3\t10\t100\r\n",
                  "в столбце 2 (Атака) десятичная запятая, а разделитель в настройках системы - точка: \"12,5\""),

@@ -50,8 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"\t\t\t\t\t\t", '.', NotARow},                       // a spreadsheet's empty row
         Case{" \t \t\t\t \t\t\t\t", '.', NotARow},
         Case{"Note\t\t\t\t\t\t\tsee below", '.', NotARow},          // text only in the name and an eighth field
-        Case{"Imp\t10\t10\t1\t3\t10", '.', NotARow},              // six fields
-        Case{"Imp\t10\t10\t1\t3\tx", '.', NotARow},
+        Case{"Total: 2\tImps", '.', NotARow},                      // the second field no number
+        Case{"Imp\tx\t10\t1\t3\t10", '.', NotARow},
+        // a creature row with fields missing: two to six fields, the second a number
+        Case{"Imp\t10\t10\t1\t3\t10", '.', Broken, FieldFault::Missing, 7, ""},
+        Case{"Dragon\t20", '.', Broken, FieldFault::Missing, 3, ""},
+        Case{"Imp\t10\t10\t1\t3\tx", '.', Broken, FieldFault::NotANumber, 6, "x"},
+        Case{"Imp\t-777\t10", '.', Broken, FieldFault::ErrorValue, 2, "-777"},
         // broken creature rows: the first field that cannot be read
         Case{"Imp\t10\t\t1\t3\t10\t100", '.', Broken, FieldFault::Empty, 3, ""},
         Case{"Imp\t10\t \x01 \t1\t3\t10\t100", '.', Broken, FieldFault::Empty, 3, ""},
