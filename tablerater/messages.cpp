@@ -113,4 +113,25 @@ std::string RowsFollowMessage(std::uint64_t lineNumber) {
            "\xAE\xAD\xA8 \xAD\xA5 \xAE\xA1\xE0\xA0\xA1\xAE\xE2\xA0\xAD\xEB!";
 }
 
+std::string NoNamedTableMessage() { return Cp866FromUtf8("Не могу найти или открыть таблицу!") + FileNameLine(); }
+
+std::string FileNameLine() { return Cp866FromUtf8("\r\nИмя файла: "); }
+
+std::string NoRowsMessage(bool commaLike) {
+    return TableLine(2) +
+           Cp866FromUtf8(commaLike ? " - не строка существа: таблица похожа на разделённую запятыми или точками с "
+                                     "запятой, сохраните её как текст с разделителями-табуляциями!"
+                                   : " - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!");
+}
+
+std::string Utf16TableMessage() {
+    return Cp866FromUtf8("Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с "
+                         "разделителями-табуляциями в кодировке ANSI или UTF-8!");
+}
+
+std::string HeaderIsRowMessage() {
+    return Cp866FromUtf8("Внимание: строка 1 таблицы похожа на строку существа, но взята как заголовок и не "
+                         "обработана!");
+}
+
 }  // namespace batch

@@ -194,11 +194,11 @@ TEST_F(CommandLine, ANamedTableLeavesKrvIniUnread) {
     }
 }
 
-// A table named that cannot be opened fails as one named in krv.ini does.
-TEST_F(CommandLine, ANamedTableThatIsMissingFailsAsUsual) {
+// A table named that cannot be opened fails with a message of its own, which
+// says nothing of krv.ini (not read).
+TEST_F(CommandLine, ANamedTableThatIsMissingFailsNamingIt) {
     const RunResult result = Start("tablerater", {"missing.txt"});
     EXPECT_EQ(result.ExitCode, Failed);
-    EXPECT_EQ(result.Stderr,
-              Shown(Cp866("Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: missing.txt\r\n")));
+    EXPECT_EQ(result.Stderr, Shown(Cp866(e2e::NoNamedTable + "missing.txt\r\n")));
     EXPECT_FALSE(FileExists(dir.File("missing.out")));
 }

@@ -233,6 +233,14 @@ struct Expected {
     std::size_t FailedLine = 0;  // the line a message names (the header is 1), 0 for none
 };
 
+// Whether a line holds a byte above 0x20.
+bool HoldsText(const std::string& bytes) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) > 0x20) return true;
+    }
+    return false;
+}
+
 // Whether a creature row, rated or broken, follows line i.
 bool RowsAfter(const Table& table, std::size_t i) {
     for (std::size_t j = i + 1; j < table.Lines.size(); ++j) {
@@ -244,7 +252,9 @@ bool RowsAfter(const Table& table, std::size_t i) {
 // The run goes line by line: a data row is written with TAB, its rating and
 // its line end; the first line that is not (or the empty line past the end)
 // is written bare and ends the run, unless it is a broken row or rows follow
-// it: then nothing of it is written and a message names it; after a row, a
+// it, or it is the first line after the header and holds text (a table of
+// no creature row at all): then nothing of it is written and a message
+// names it; after a row, a
 // table with no unread byte left is done.
 Expected Rated(const Table& table) {
     Expected expected{table.Header + RatedEnd(table.HeaderEnd)};
@@ -252,7 +262,8 @@ Expected Rated(const Table& table) {
     for (std::size_t i = 0;; ++i) {
         const Line line = i < table.Lines.size() ? table.Lines[i] : Line{};
         if (!line.Data) {
-            if (line.Broken || RowsAfter(table, i)) {
+            const bool noRowAtAll = i == 0 && HoldsText(line.Bytes);
+            if (line.Broken || RowsAfter(table, i) || noRowAtAll) {
                 expected.FailedLine = i + 2;
             } else {
                 expected.Output += line.Bytes;

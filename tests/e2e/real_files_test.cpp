@@ -102,6 +102,27 @@ const Case Cases[] = {
      Table("\"Name\"\t\"Attack\"\r\n\"Imp \"\"Big\"\"\"\t\"10\"\t\"10\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"\r\n"), 0, Success,
      "creatures.out", "\"Name\"\t\"Attack\"\r\n\"Imp \"\"Big\"\"\"\t\"10\"\t\"10\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"\t98\r\n"},
 
+    // tables that hold no creature row at all
+    {"a comma-separated table", "creatures.txt\r\n", Table("Name,Attack\r\nImp,10,10,1,3,10,100\r\n"), Failed,
+     "Строка 2 таблицы - не строка существа: таблица похожа на разделённую запятыми или точками с запятой, "
+     "сохраните её как текст с разделителями-табуляциями!",
+     "creatures.out", "Name,Attack\r\n"},
+    {"a semicolon-separated table", "creatures.txt\r\n", Table("Name;Attack\nImp;10;10;1;3;10;100\n"), Failed,
+     "Строка 2 таблицы - не строка существа: таблица похожа на разделённую запятыми или точками с запятой, "
+     "сохраните её как текст с разделителями-табуляциями!",
+     "creatures.out", "Name;Attack\n"},
+    {"a table separated by blanks", "creatures.txt\r\n", Table(Header + "\r\nImp 10 10 1 3 10 100\r\n"), Failed,
+     "Строка 2 таблицы - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!", "creatures.out",
+     Header + "\r\n"},
+    {"a UTF-16 table", "creatures.txt\r\n", Table(std::string("\xFF\xFEN\0a\0m\0e\0\r\0\n\0", 14)), Failed,
+     "Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с разделителями-табуляциями в "
+     "кодировке ANSI или UTF-8!",
+     "creatures.out", ""},
+    {"a big-endian UTF-16 table", "creatures.txt\r\n", Table(std::string("\xFE\xFF\0N\0a", 6)), Failed,
+     "Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с разделителями-табуляциями в "
+     "кодировке ANSI или UTF-8!",
+     "creatures.out", ""},
+
     // lines that end the run quietly, as before: nothing is lost
     {"a footer after the last row", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\nTotal: 1\r\n"), 0, "",
      "creatures.out", Rated + "Total: 1"},

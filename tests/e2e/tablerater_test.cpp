@@ -59,6 +59,30 @@ TEST_F(Tablerater, EndsQuietlyAtTheFirstLineThatIsNotARow) {
     }
 }
 
+// A table without its header: the first creature is taken as the header and
+// stays unrated, as always, but the user is told under the final message.
+TEST_F(Tablerater, WarnsOfAHeaderThatIsACreatureRow) {
+    const std::string warning =
+        "Внимание: строка 1 таблицы похожа на строку существа, но взята как заголовок и не обработана!";
+    struct Case {
+        std::string Table;
+        std::string Output;
+        std::string Stdout;
+    };
+    const Case cases[] = {
+        {Imp + "\r\n" + Golem + "\r\n", Imp + "\r\n" + Golem + "\t46\r\n", Line(Success)},
+        {Imp + "\r\n" + Golem + "\r\nTotal\r\n", Imp + "\r\n" + Golem + "\t46\r\nTotal", ""},  // a quiet end
+    };
+    for (const Case& c : cases) {
+        Table(c.Table);
+        const RunResult result = Rate();
+        EXPECT_EQ(result.ExitCode, 0) << c.Table;
+        EXPECT_EQ(Output(), c.Output) << c.Table;
+        EXPECT_EQ(result.Stdout, c.Stdout) << c.Table;
+        EXPECT_EQ(result.Stderr, Line(warning)) << c.Table;
+    }
+}
+
 TEST_F(Tablerater, ALoneCrEndsALineAndSkipsNothing) {
     Table(Header + "\r\n" + Imp + "\rX" + Wyrm + "\r\n");
     EXPECT_EQ(Rate().ExitCode, 0);
@@ -140,14 +164,14 @@ TEST_F(Tablerater, RefusesAnOutputItMayNotReplace) {
     mkdir(dir.File("creatures.out").c_str(), 0755);
     RunResult result = Rate();
     EXPECT_EQ(result.ExitCode, Failed);
-    EXPECT_EQ(result.Stderr, Line(NoOutput));
+    EXPECT_EQ(result.Stderr, Line(NoOutput + "creatures.out"));
     rmdir(dir.File("creatures.out").c_str());
 
     WriteFile(dir.File("creatures.out"), "kept");
     chmod(dir.File("creatures.out").c_str(), 0444);
     result = Rate();
     EXPECT_EQ(result.ExitCode, Failed);
-    EXPECT_EQ(result.Stderr, Line(NoOutput));
+    EXPECT_EQ(result.Stderr, Line(NoOutput + "creatures.out"));
     EXPECT_EQ(Output(), "kept");
 }
 
