@@ -1,5 +1,6 @@
 #include "run_batch.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
@@ -33,14 +34,15 @@ std::string ReadTablePath() {
     if (!files::OpenForReading("krv.ini", config)) StopWithMessage(console::LightRed, NoConfigMessage);
     const std::uint64_t size = files::SizeOf(config);
     if (size == 0) StopWithMessage(console::LightRed, EmptyConfigMessage);
-    if (size > MaxConfigBytes) StopWithMessage(console::LightRed, LongConfigMessage);
-    char bytes[MaxConfigBytes];
-    const std::int64_t got = files::ReadAll(config, bytes, size);
+    // Only the path line counts against the limit: comments may follow it.
+    char bytes[ConfigReadBytes];
+    const std::int64_t got = files::ReadAll(config, bytes, std::min<std::uint64_t>(size, ConfigReadBytes));
     files::Close(config);
     if (got <= 0) StopWithMessage(console::LightRed, EmptyConfigMessage);
     std::string path = TablePathFromConfig(std::string_view(bytes, static_cast<std::size_t>(got)));
     // A file of nothing but blanks and line ends names no table either.
     if (path.empty()) StopWithMessage(console::LightRed, EmptyConfigMessage);
+    if (path.size() > MaxConfigBytes) StopWithMessage(console::LightRed, LongConfigMessage);
     return path;
 }
 

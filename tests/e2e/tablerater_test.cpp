@@ -100,7 +100,9 @@ TEST_F(Tablerater, ReportsConfigurationFailures) {
         {"", NoConfig},
         {"-", "Файл krv.ini не содержит пути к таблице!"},
         {"missing.txt\r\n; a comment", NoTable + "missing.txt"},
-        {"x.txt\r\n" + std::string(250, ';'), longMessage},  // 257 bytes: too long, however short the path
+        {std::string(257, 'p') + "\r\n", longMessage},          // a path of 257 bytes
+        {"\"" + std::string(257, 'p') + "\"", longMessage},      // without its quotes
+        {"x.txt\r\n" + std::string(250, ';'), NoTable + "x.txt"},  // only the path line counts
     };
     WriteFile(dir.File("creatures.txt"), Header + "\r\n" + Imp + "\r\n");
     for (const Case& c : cases) {
@@ -116,6 +118,16 @@ TEST_F(Tablerater, ReportsConfigurationFailures) {
         EXPECT_EQ(result.Stderr, Line(c.Message)) << c.Config;
         EXPECT_FALSE(FileExists(dir.File("creatures.out"))) << c.Config;
     }
+}
+
+TEST_F(Tablerater, AcceptsAPathOfTwoHundredFiftySixBytes) {
+    const std::string folder(120, 'd');
+    const std::string name = folder + "/" + std::string(131, 'p');  // with ".txt": 256 bytes
+    mkdir(dir.File(folder).c_str(), 0755);
+    WriteFile(dir.File(name + ".txt"), Header + "\r\n" + Imp + "\r\n");
+    Config("  \"" + name + ".txt\" \r\n; the table");
+    EXPECT_EQ(Rate().ExitCode, 0);
+    EXPECT_EQ(Output(name + ".out"), Header + "\r\n" + Imp + "\t98\r\n");
 }
 
 TEST_F(Tablerater, AcceptsAConfigurationOfTwoHundredFiftySixBytes) {
