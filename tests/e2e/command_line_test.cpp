@@ -115,6 +115,9 @@ TEST_F(CommandLine, OptionsShowTheirTextAndTouchNoFile) {
         {"ratecalc", {"--bogus"}, false, Usage, "", usage(ratecalc, "--bogus", true)},
         {"ratecalc", {"creatures.txt"}, false, Usage, "", usage(ratecalc, "creatures.txt", false)},
         {"ratecalc", {"--", "--help"}, false, Usage, "", usage(ratecalc, "--help", false)},
+        // the help and the version stand alone
+        {"tablerater", {"--help", "creatures.txt"}, false, Usage, "", usage(tablerater, "creatures.txt", false)},
+        {"ratecalc", {"--version", "--bogus"}, false, Usage, "", usage(ratecalc, "--bogus", true)},
     };
     WriteFile(dir.File("krv.ini"), "creatures.txt\r\n");
     WriteFile(dir.File("creatures.txt"), Header + "\r\n" + Imp + "\r\n");
