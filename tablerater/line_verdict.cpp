@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "field_value.h"
+#include "fields.h"
 #include "row_parser.h"
 
 namespace table {
@@ -11,31 +12,21 @@ namespace {
 
 constexpr std::size_t RowFields = 7;
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlankByte(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlankByte(text.back())) text.remove_suffix(1);
     return text;
 }
 
-bool HoldsText(std::string_view field) { return !Trimmed(field).empty(); }
+bool HoldsText(const Field& field) { return !IsBlank(field.Bytes); }
 
-std::vector<std::string_view> SplitAtTabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t')) {
-        fields.push_back(line.substr(0, tab));
-        line.remove_prefix(tab + 1);
-    }
-    fields.push_back(line);
-    return fields;
-}
-
-FieldFault FaultOf(std::string_view field, char decimalSeparator) {
-    if (const auto value = NumberIn(field, decimalSeparator)) {
+FieldFault FaultOf(const Field& field, char decimalSeparator) {
+    if (const auto value = NumberIn(field.Bytes, decimalSeparator)) {
         return *value == FieldErrorValue ? FieldFault::ErrorValue : FieldFault::None;
     }
-    const std::string_view read = field.substr(0, field.find('\0'));
+    const std::string_view read = field.Bytes.substr(0, field.Bytes.find('\0'));
     if (Trimmed(read).empty()) return FieldFault::Empty;
     if (decimalSeparator != ',') {
         std::string pointed(read);
@@ -47,27 +38,39 @@ FieldFault FaultOf(std::string_view field, char decimalSeparator) {
     return FieldFault::NotANumber;
 }
 
-LineVerdict Broken(FieldFault fault, std::size_t column, std::string_view text) {
-    return {LineKind::BrokenRow, fault, column, Trimmed(text)};
+LineVerdict Broken(FieldFault fault, std::size_t column, const Field& field) {
+    const std::string_view read = field.Bytes.substr(0, field.Bytes.find('\0'));
+    return {LineKind::BrokenRow, fault, column, TextOf({Trimmed(fault == FieldFault::ExtraField ? read : field.Bytes), field.Quoted})};
 }
 
 // The row's seven fields read on their own; the fault is then in what
 // follows the seventh, before any NUL (the last field ends at its NUL).
-LineVerdict ExtraFieldOf(const std::vector<std::string_view>& fields) {
+LineVerdict ExtraFieldOf(const std::vector<Field>& fields) {
     for (std::size_t i = RowFields; i < fields.size(); ++i) {
-        if (fields[i - 1].find('\0') != std::string_view::npos) break;
-        const std::string_view field = fields[i].substr(0, fields[i].find('\0'));
-        if (HoldsText(field)) return Broken(FieldFault::ExtraField, i + 1, field);
+        if (fields[i - 1].Bytes.find('\0') != std::string_view::npos) break;
+        const std::string_view field = fields[i].Bytes.substr(0, fields[i].Bytes.find('\0'));
+        if (!IsBlank(field)) return Broken(FieldFault::ExtraField, i + 1, fields[i]);
     }
     return Broken(FieldFault::NotANumber, RowFields, fields[RowFields - 1]);
+}
+
+// A line of two to six fields whose second is a number is a creature row
+// cut short: its first faulty field, or else the first that is missing.
+LineVerdict MissingFieldOf(const std::vector<Field>& fields, char decimalSeparator) {
+    if (fields.size() < 2 || !NumberIn(fields[1].Bytes, decimalSeparator)) return {};
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const FieldFault fault = FaultOf(fields[i], decimalSeparator);
+        if (fault != FieldFault::None) return Broken(fault, i + 1, fields[i]);
+    }
+    return {LineKind::BrokenRow, FieldFault::Missing, fields.size() + 1, {}};
 }
 
 }  // namespace
 
 LineVerdict JudgeLine(std::string_view line, char decimalSeparator) {
     if (ParseRow(line, decimalSeparator)) return {LineKind::DataRow, FieldFault::None, 0, {}};
-    const std::vector<std::string_view> fields = SplitAtTabs(line);
-    if (fields.size() < RowFields) return {};
+    const std::vector<Field> fields = SplitFields(line);
+    if (fields.size() < RowFields) return MissingFieldOf(fields, decimalSeparator);
     bool holdsText = false;
     for (std::size_t i = 1; i < RowFields; ++i) holdsText = holdsText || HoldsText(fields[i]);
     if (!holdsText) return {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "table_reader.h"
@@ -14,7 +15,8 @@ enum class LineKind {
     NotARow,    // no creature row: an empty line, a footer or note, a line
                 // of TABs that a spreadsheet writes for an empty row
     BrokenRow,  // at least six TABs and something in the fields 2-7, but a
-                // field that cannot be read
+                // field that cannot be read; or two to six fields, the
+                // second a number: a row with fields missing
 };
 
 // Why the field of a broken row is not read.
@@ -26,13 +28,14 @@ enum class FieldFault {
                    // the user's separator is something else
     ErrorValue,    // -777 in any form: the value that unreadable fields get
     ExtraField,    // something after the seventh field
+    Missing,       // the row ends before this field
 };
 
 struct LineVerdict {
     LineKind Kind = LineKind::NotARow;
     FieldFault Fault = FieldFault::None;
     std::size_t Column = 0;  // 1 for the name; the broken row's first faulty field
-    std::string_view Text;   // that field, without the blanks around it
+    std::string Text;        // that field, without the blanks around it (and its quotes)
 };
 
 LineVerdict JudgeLine(std::string_view line, char decimalSeparator);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "path_text.h"
+
 namespace batch {
 namespace {
 
@@ -34,8 +36,12 @@ std::string Column(std::size_t column) {
 std::string InColumn(std::size_t column) { return "\xA2 \xE1\xE2\xAE\xAB\xA1\xE6\xA5" + Column(column); }
 
 // The field's text in quotes after message, cut (with "...") so that the
-// whole stays within MaxMessageBytes; control bytes show as "?".
-std::string Quoted(std::string message, std::string_view text) {
+// whole stays within MaxMessageBytes; control bytes show as "?". A text in
+// UTF-8 shows its letters (those CP866 has); any other is shown byte for
+// byte.
+std::string Quoted(std::string message, std::string_view field) {
+    const std::string converted = IsUtf8BeyondAscii(field) ? Cp866FromUtf8(field) : std::string(field);
+    std::string_view text = converted;
     const std::size_t room = MaxMessageBytes > message.size() + 2 ? MaxMessageBytes - message.size() - 2 : 0;
     const bool cut = text.size() > room;
     if (cut) text = text.substr(0, room >= 3 ? room - 3 : 0);
@@ -86,6 +92,8 @@ std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict&
                               "\xA7\xA0\xE0\xA5\xA7\xA5\xE0\xA2\xA8\xE0\xAE\xA2\xA0\xAD\xAD\xAE\xA5 \xA4\xAB\xEF "
                               "\xAD\xA5\xE7\xA8\xE2\xA0\xA5\xAC\xEB\xE5 \xAF\xAE\xAB\xA5\xA9: ",
                           verdict.Text);
+        case FieldFault::Missing:
+            return start + Cp866FromUtf8("нет столбца") + Column(verdict.Column) + "!";
         case FieldFault::ExtraField:
             // "лишнее поле " ... ", после седьмого: "
             return Quoted(start + "\xAB\xA8\xE8\xAD\xA5\xA5 \xAF\xAE\xAB\xA5 " + InColumn(verdict.Column) +
@@ -103,6 +111,27 @@ std::string RowsFollowMessage(std::uint64_t lineNumber) {
            " - \xAD\xA5 \xE1\xE2\xE0\xAE\xAA\xA0 \xE1\xE3\xE9\xA5\xE1\xE2\xA2\xA0, \xA0 \xAF\xAE\xE1\xAB\xA5 "
            "\xAD\xA5\xF1 \xA5\xE1\xE2\xEC \xE1\xE2\xE0\xAE\xAA\xA8 \xE1\xE3\xE9\xA5\xE1\xE2\xA2: "
            "\xAE\xAD\xA8 \xAD\xA5 \xAE\xA1\xE0\xA0\xA1\xAE\xE2\xA0\xAD\xEB!";
+}
+
+std::string NoNamedTableMessage() { return Cp866FromUtf8("Не могу найти или открыть таблицу!") + FileNameLine(); }
+
+std::string FileNameLine() { return Cp866FromUtf8("\r\nИмя файла: "); }
+
+std::string NoRowsMessage(bool commaLike) {
+    return TableLine(2) +
+           Cp866FromUtf8(commaLike ? " - не строка существа: таблица похожа на разделённую запятыми или точками с "
+                                     "запятой, сохраните её как текст с разделителями-табуляциями!"
+                                   : " - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!");
+}
+
+std::string Utf16TableMessage() {
+    return Cp866FromUtf8("Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с "
+                         "разделителями-табуляциями в кодировке ANSI или UTF-8!");
+}
+
+std::string HeaderIsRowMessage() {
+    return Cp866FromUtf8("Внимание: строка 1 таблицы похожа на строку существа, но взята как заголовок и не "
+                         "обработана!");
 }
 
 }  // namespace batch

@@ -38,13 +38,30 @@ inline constexpr char OutputIsTableMessage[] =
     "\x92\xA0\xA1\xAB\xA8\xE6\xA0 \xE3\xA6\xA5 \xA8\xAC\xA5\xA5\xE2 \xE0\xA0\xE1\xE8\xA8\xE0\xA5\xAD\xA8\xA5 .out: "
     "\xA2\xEB\xE5\xAE\xA4\xAD\xAE\xA9 \xE4\xA0\xA9\xAB \xA7\xA0\xAC\xA5\xAD\xA8\xAB \xA1\xEB \xA5\xF1!";
 
+// "Не могу найти или открыть таблицу!", CR LF, "Имя файла: ": for a table
+// named on the command line.
+std::string NoNamedTableMessage();
+// "Имя файла: " on a line of its own, after a message about a file.
+std::string FileNameLine();
+// "Строка 2 таблицы - не строка существа: ..." when the table has no
+// creature row at all: the columns must be separated by TABs, or (commaLike)
+// the table looks comma- or semicolon-separated and must be saved as
+// tab-separated text.
+std::string NoRowsMessage(bool commaLike);
+// "Таблица сохранена в кодировке UTF-16: ..." with how to save it.
+std::string Utf16TableMessage();
+// "Внимание: строка 1 таблицы похожа на строку существа ..." under the final
+// message when the header itself reads as a creature row.
+std::string HeaderIsRowMessage();
+
 // "Рейтинг не вычисляется для строки N таблицы!"
 std::string UnrateableRowMessage(std::uint64_t lineNumber);
 // "Ошибка записи в выходной файл, строка N!"
 std::string WriteFailedMessage(std::uint64_t lineNumber);
 
 // Why line N, a broken creature row, is not read, naming the field and
-// showing its text as far as it fits (control bytes as "?"):
+// showing its text as far as it fits (control bytes as "?", a text in
+// UTF-8 by its letters):
 // "Строка N таблицы не прочитана: " and then
 //   "столбец K (Атака) пуст!"
 //   "в столбце K (Атака) не число: "abc""
@@ -52,7 +69,8 @@ std::string WriteFailedMessage(std::uint64_t lineNumber);
 //    системы - точка: "12,5"" (the separator in quotes when not a point)
 //   "в столбце K (Атака) значение -777, зарезервированное для нечитаемых
 //    полей: "-777.0""
-//   "лишнее поле в столбце 8, после седьмого: "x"".
+//   "лишнее поле в столбце 8, после седьмого: "x""
+//   "нет столбца K (Коэффициент)!" (the row ends before it).
 // At most 255 bytes.
 std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict& verdict, char decimalSeparator);
 // "Строка N таблицы - не строка существа, а после неё есть строки существ:

@@ -49,6 +49,17 @@ char32_t Decode(std::string_view text, std::size_t length) {
 
 }  // namespace
 
+bool IsUtf8BeyondAscii(std::string_view text) {
+    bool beyondAscii = false;
+    while (!text.empty()) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(text[0]));
+        if (Decode(text, length) == 0xFFFFFFFF) return false;
+        beyondAscii = beyondAscii || length > 1;
+        text.remove_prefix(length);
+    }
+    return beyondAscii;
+}
+
 std::string Cp866FromUtf8(std::string_view utf8) {
     std::string cp866;
     while (!utf8.empty()) {

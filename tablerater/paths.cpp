@@ -1,12 +1,25 @@
 #include "paths.h"
 
+#include "table_format.h"
+#include "utf16.h"
+
 namespace batch {
 
 std::string TablePathFromConfig(std::string_view config) {
-    if (config.starts_with("\xEF\xBB\xBF")) config.remove_prefix(3);
+    std::string decoded;
+    if (table::IsUtf16(config)) {
+        decoded = Utf8FromUtf16(config.substr(2), config.starts_with("\xFE"));
+        config = decoded;
+    } else if (config.starts_with("\xEF\xBB\xBF")) {
+        config.remove_prefix(3);
+    }
     config = config.substr(0, config.find_first_of("\r\n"));
-    const std::size_t last = config.find_last_not_of(" \t");
-    return std::string(config.substr(0, last == std::string_view::npos ? 0 : last + 1));
+    const std::size_t first = config.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    config = config.substr(first, config.find_last_not_of(" \t") + 1 - first);
+    // Explorer's "Copy as path" puts the path in quotes.
+    if (config.size() >= 2 && config.starts_with('"') && config.ends_with('"')) config = config.substr(1, config.size() - 2);
+    return std::string(config);
 }
 
 std::string OutputPathFor(std::string_view tablePath) {

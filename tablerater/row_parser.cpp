@@ -1,25 +1,29 @@
 #include "row_parser.h"
 
 #include "field_value.h"
+#include "fields.h"
 
 namespace table {
 
 std::optional<rating::RatingInputs> ParseRow(std::string_view line, char decimalSeparator) {
-    std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) return std::nullopt;
-    std::string_view rest = line.substr(tab + 1);  // the name is not looked at
+    FieldCut cut = CutField(line);  // the name is not looked at
+    if (!cut.TabFollows) return std::nullopt;
 
     rating::RatingInputs inputs{};
     rating::Extended* const fields[] = {&inputs.Attack, &inputs.Defense,
                                    &inputs.DamageMin, &inputs.DamageMax, &inputs.Health};
     for (rating::Extended* field : fields) {
-        tab = rest.find('\t');
-        if (tab == std::string_view::npos) return std::nullopt;
-        *field = FieldValue(rest.substr(0, tab), decimalSeparator);
+        cut = CutField(cut.Rest);
+        if (!cut.TabFollows) return std::nullopt;
+        *field = FieldValue(cut.First.Bytes, decimalSeparator);
         if (*field == FieldErrorValue) return std::nullopt;
-        rest = rest.substr(tab + 1);
     }
-    inputs.Coefficient = FieldValue(rest, decimalSeparator);
+    // The last field runs to the end of the line, unless it is quoted: then
+    // only blanks may follow it.
+    const std::string_view rest = cut.Rest;
+    cut = CutField(rest);
+    if (cut.First.Quoted && !IsBlank(cut.Rest)) return std::nullopt;
+    inputs.Coefficient = FieldValue(cut.First.Quoted ? cut.First.Bytes : rest, decimalSeparator);
     if (inputs.Coefficient == FieldErrorValue) return std::nullopt;
     return inputs;
 }

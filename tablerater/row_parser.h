@@ -8,8 +8,9 @@
 
 namespace table {
 
-// A creature row is a name and six number fields, separated by TABs; the
-// last field runs to the end of the line. Nothing when the line is not a
+// A creature row is a name and six number fields, separated by TABs (a
+// field may be quoted, see fields.h); the last field runs to the end of the
+// line, or when quoted only blanks follow it. Nothing when the line is not a
 // data row: no name field, fewer than six number fields, or a field that
 // reads as FieldErrorValue (unreadable, or really -777).
 std::optional<rating::RatingInputs> ParseRow(std::string_view line, char decimalSeparator);

@@ -1,9 +1,11 @@
 #include "run_batch.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
 
+#include "fields.h"
 #include "files.h"
 #include "line_verdict.h"
 #include "messages.h"
@@ -13,6 +15,7 @@
 #include "rating.h"
 #include "row_parser.h"
 #include "stop_with_message.h"
+#include "table_format.h"
 #include "table_reader.h"
 
 namespace batch {
@@ -31,31 +34,39 @@ std::string ReadTablePath() {
     if (!files::OpenForReading("krv.ini", config)) StopWithMessage(console::LightRed, NoConfigMessage);
     const std::uint64_t size = files::SizeOf(config);
     if (size == 0) StopWithMessage(console::LightRed, EmptyConfigMessage);
-    if (size > MaxConfigBytes) StopWithMessage(console::LightRed, LongConfigMessage);
-    char bytes[MaxConfigBytes];
-    const std::int64_t got = files::ReadAll(config, bytes, size);
+    // Only the path line counts against the limit: comments may follow it.
+    char bytes[ConfigReadBytes];
+    const std::int64_t got = files::ReadAll(config, bytes, std::min<std::uint64_t>(size, ConfigReadBytes));
     files::Close(config);
     if (got <= 0) StopWithMessage(console::LightRed, EmptyConfigMessage);
     std::string path = TablePathFromConfig(std::string_view(bytes, static_cast<std::size_t>(got)));
     // A file of nothing but blanks and line ends names no table either.
     if (path.empty()) StopWithMessage(console::LightRed, EmptyConfigMessage);
+    if (path.size() > MaxConfigBytes) StopWithMessage(console::LightRed, LongConfigMessage);
     return path;
 }
 
-[[noreturn]] void StopAtTable(const std::string& path) {
+// The message, followed by the file's path as the user wrote it.
+[[noreturn]] void StopNamingFile(std::uint8_t color, std::string_view message, const std::string& path) {
     const ShownPath shown = PathForMessage(path);
-    console::Text text(NoTableMessage);
+    console::Text text(message);
     if (shown.AsIs) {
         text.AddAsIs(shown.Bytes);
     } else {
         text.Add(shown.Bytes);
     }
-    StopWithMessage(console::LightRed, text);
+    StopWithMessage(color, text);
 }
 
-LoadedTable LoadTable(const std::string& path) {
+// A table named on the command line was not read through krv.ini: its
+// message says nothing of krv.ini.
+[[noreturn]] void StopAtTable(const std::string& path, bool named) {
+    StopNamingFile(console::LightRed, named ? NoNamedTableMessage() : std::string(NoTableMessage), path);
+}
+
+LoadedTable LoadTable(const std::string& path, bool named) {
     files::InputFile file;
-    if (!files::OpenForReading(path, file)) StopAtTable(path);
+    if (!files::OpenForReading(path, file)) StopAtTable(path, named);
     const std::uint64_t size = files::SizeOf(file);
     LoadedTable table;
     table.Identity = files::IdentityOf(file);
@@ -66,7 +77,7 @@ LoadedTable LoadTable(const std::string& path) {
     if (!table.Block) StopWithMessage(console::LightRed, NoMemoryMessage);
     const std::int64_t got = files::ReadAll(file, table.Block.get(), size);
     files::Close(file);
-    if (got < 0) StopAtTable(path);
+    if (got < 0) StopAtTable(path, named);
     table.Bytes = std::string_view(table.Block.get(), static_cast<std::size_t>(got));
     return table;
 }
@@ -80,7 +91,7 @@ files::OutputFile CreateOutput(const std::string& outputPath, const LoadedTable&
     }
     files::OutputFile output;
     if (!files::CreateOutput(outputPath, table.PathSpelling, output)) {
-        StopWithMessage(console::Yellow, NoOutputMessage);
+        StopNamingFile(console::Yellow, NoOutputMessage + FileNameLine(), outputPath);
     }
     return output;
 }
@@ -92,20 +103,33 @@ void Write(files::OutputFile& output, std::string_view line, std::string_view ta
     }
 }
 
+// A header that reads as a creature row is most likely a table without its
+// header: its first creature is copied unrated, which the user is told of
+// under the final message.
+void WarnOfHeaderRow(bool headerIsRow) {
+    if (headerIsRow) console::painted::WriteFailureLine(console::Yellow, HeaderIsRowMessage());
+}
+
 // The run ends at a line that is not a data row. Quietly, with the line's
 // bytes and no line end, when nothing is lost by it; with a message, and
-// nothing of the line, when it is a creature row that cannot be read or
-// creature rows follow it.
+// nothing of the line, when it is a creature row that cannot be read,
+// creature rows follow it, or it is the first line after the header and
+// holds text: a table without a single creature row.
 [[noreturn]] void EndAt(files::OutputFile& output, const LoadedTable& table, table::TablePosition position,
-                        std::string_view line, std::uint64_t lineNumber, char decimalSeparator) {
+                        std::string_view line, std::uint64_t lineNumber, char decimalSeparator, bool headerIsRow) {
     const table::LineVerdict verdict = table::JudgeLine(line, decimalSeparator);
     if (verdict.Kind == table::LineKind::BrokenRow) {
         StopWithMessage(console::LightRed, BrokenRowMessage(lineNumber, verdict, decimalSeparator));
+    }
+    if (lineNumber == 2 && !table::IsBlank(line)) {
+        StopWithMessage(console::LightRed, NoRowsMessage(table::LooksCommaSeparated(line)));
     }
     if (table::CreatureRowsFollow(table.Bytes, position, decimalSeparator)) {
         StopWithMessage(console::LightRed, RowsFollowMessage(lineNumber));
     }
     Write(output, line, {}, lineNumber);
+    WarnOfHeaderRow(headerIsRow);
+    if (headerIsRow) console::painted::WaitKey();  // the warning is the run's only message
     console::painted::ExitProgram(0);
 }
 
@@ -117,13 +141,15 @@ void RunBatch(const std::optional<std::string>& namedTable) {
     const char decimalSeparator = files::LocaleDecimalSeparator();
 
     const std::string tablePath = namedTable ? *namedTable : ReadTablePath();
-    const LoadedTable table = LoadTable(tablePath);
+    const LoadedTable table = LoadTable(tablePath, namedTable.has_value());
+    if (table::IsUtf16(table.Bytes)) StopWithMessage(console::LightRed, Utf16TableMessage());
     files::OutputFile output = CreateOutput(OutputPathFor(tablePath), table);
 
     table::TablePosition position = table::StartOf(table.Bytes);
     std::uint64_t lineNumber = 1;
     const table::TableLine header = table::ReadLine(table.Bytes, position);
-    Write(output, header.Bytes, table::OutputLineEnd(header.End), lineNumber);
+    Write(output, header.Bytes, table::OutputLineEnd(header), lineNumber);
+    const bool headerIsRow = table::JudgeLine(header.Bytes, decimalSeparator).Kind == table::LineKind::DataRow;
 
     // Every rated row goes to disk before the next is read, so an
     // interrupted run keeps every finished row.
@@ -132,16 +158,17 @@ void RunBatch(const std::optional<std::string>& namedTable) {
         ++lineNumber;
         const table::TableLine line = table::ReadLine(table.Bytes, position);
         const auto inputs = table::ParseRow(line.Bytes, decimalSeparator);
-        if (!inputs) EndAt(output, table, position, line.Bytes, lineNumber, decimalSeparator);
+        if (!inputs) EndAt(output, table, position, line.Bytes, lineNumber, decimalSeparator, headerIsRow);
         const auto rating = rating::ComputeRating(*inputs, rating::RoundingRule::HalfToEven);
         if (!rating) StopWithMessage(console::LightRed, UnrateableRowMessage(lineNumber));
-        // Each row keeps its own line end: LF after an LF-ended line.
+        // Each row keeps its own line end.
         tail = '\t' + std::to_string(*rating);
-        tail += table::OutputLineEnd(line.End);
+        tail += table::OutputLineEnd(line);
         Write(output, line.Bytes, tail, lineNumber);
-    } while (position.TableCursor < position.TableLast);
+    } while (position.TableCursor <= position.TableLast);
 
     console::painted::WriteLineColored(console::Yellow, SuccessMessage);
+    WarnOfHeaderRow(headerIsRow);
     console::painted::WaitKey();
     console::painted::ExitProgram(0);
 }

@@ -11,27 +11,29 @@ namespace table {
 struct TablePosition {
     std::ptrdiff_t TableCursor = 0;
     std::ptrdiff_t TableLast = -1;
+    // Every CR before this position is known to be followed by no LF after
+    // its run of CRs, so a long run is looked through once, not per line.
+    std::ptrdiff_t LoneCrsUntil = 0;
 };
 
-// How a line ended in the table: at a CR (the byte after it skipped), at an
-// LF that follows no CR, or at the end of the table.
-enum class LineEnd { None, Cr, Lf };
-
+// A line and the bytes that ended it in the table: LF, CR, CR LF or a run of
+// CRs and an LF; none for a last line without an end.
 struct TableLine {
     std::string_view Bytes;
-    LineEnd End = LineEnd::None;
+    std::string_view End;
 };
 
 TablePosition StartOf(std::string_view table);
 
-// The bytes from the cursor up to the next CR or LF (or to the end of the
-// table). After a CR the byte that follows is skipped unseen, whatever it
-// is, so CR LF is one line end; an LF alone is one too. Past the end the
-// line is empty and the cursor stays.
+// The bytes from the cursor up to the next line end (or to the end of the
+// table). A line ends at an LF; or at a CR, where a CR followed by an LF, or
+// a run of CRs followed by an LF, is one line end, and a CR followed by
+// anything else ends the line alone. Past the end the line is empty and the
+// cursor stays.
 TableLine ReadLine(std::string_view table, TablePosition& position);
 
-// The line end a line gets in the rated table: LF after an LF-ended line,
-// CR LF after any other.
-std::string_view OutputLineEnd(LineEnd end);
+// The line end a line gets in the rated table: its own, or CR LF for a last
+// line that had none.
+std::string_view OutputLineEnd(const TableLine& line);
 
 }  // namespace table

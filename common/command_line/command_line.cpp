@@ -9,19 +9,28 @@ bool IsHelp(std::string_view argument, Syntax syntax) {
 
 bool IsOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
+// --help or --version stands alone: an argument after it is refused.
+Command Alone(Action action, std::span<const std::string> after, Syntax syntax) {
+    if (after.empty()) return Command{action, {}, {}, false};
+    const std::string& next = after.front();
+    const bool known = IsHelp(next, syntax) || next == "--version" || next == "--";
+    return Command{Action::UsageError, {}, next, IsOption(next) && !known};
+}
+
 }  // namespace
 
 Command ReadArguments(std::span<const std::string> arguments, Operands operands, Syntax syntax) {
     Command command;
     std::optional<std::string> extra;
     bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && IsHelp(argument, syntax)) {
-            return Command{Action::ShowHelp, {}, {}, false};
+            return Alone(Action::ShowHelp, arguments.subspan(i + 1), syntax);
         } else if (!optionsEnded && argument == "--version") {
-            return Command{Action::ShowVersion, {}, {}, false};
+            return Alone(Action::ShowVersion, arguments.subspan(i + 1), syntax);
         } else if (!optionsEnded && IsOption(argument)) {
             return Command{Action::UsageError, {}, argument, true};
         } else if (operands == Operands::OptionalTable && !command.Table) {

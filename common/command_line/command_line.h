@@ -30,9 +30,10 @@ struct Command {
 
 // Reads the arguments after the program's name. Options count wherever they
 // stand, up to a "--" after which every argument is an operand; the first of
-// --help, -h (/? on Windows), --version and an unknown option decides; a lone
-// "-" is an operand. Without such an option, an operand more than the program
-// takes is refused.
+// --help, -h (/? on Windows), --version and an unknown option decides, and
+// any argument after the help or version option is refused; a lone "-" is an
+// operand. Without such an option, an operand more than the program takes is
+// refused.
 Command ReadArguments(std::span<const std::string> arguments, Operands operands, Syntax syntax);
 
 }  // namespace command_line

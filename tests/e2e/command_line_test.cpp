@@ -107,6 +107,9 @@ TEST_F(CommandLine, OptionsShowTheirTextAndTouchNoFile) {
         {"ratecalc", {"--bogus"}, false, Usage, "", RatecalcRefused(unknown + "--bogus")},
         {"ratecalc", {"creatures.txt"}, false, Usage, "", RatecalcRefused(extra + "creatures.txt")},
         {"ratecalc", {"--", "--help"}, false, Usage, "", RatecalcRefused(extra + "--help")},
+        // the help and the version stand alone
+        {"tablerater", {"--help", "creatures.txt"}, false, Usage, "", TableraterRefused(extra + "creatures.txt")},
+        {"ratecalc", {"--version", "--bogus"}, false, Usage, "", RatecalcRefused(unknown + "--bogus")},
     };
     WriteFile(dir.File("krv.ini"), "creatures.txt\r\n");
     WriteFile(dir.File("creatures.txt"), Header + "\r\n" + Imp + "\r\n");
@@ -186,11 +189,11 @@ TEST_F(CommandLine, ANamedTableLeavesKrvIniUnread) {
     }
 }
 
-// A table named that cannot be opened fails as one named in krv.ini does.
-TEST_F(CommandLine, ANamedTableThatIsMissingFailsAsUsual) {
+// A table named that cannot be opened fails with a message of its own, which
+// says nothing of krv.ini (not read).
+TEST_F(CommandLine, ANamedTableThatIsMissingFailsNamingIt) {
     const RunResult result = Start("tablerater", {"missing.txt"});
     EXPECT_EQ(result.ExitCode, Failed);
-    EXPECT_EQ(result.Stderr,
-              Shown(Cp866("Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: missing.txt\r\n")));
+    EXPECT_EQ(result.Stderr, Shown(Cp866(e2e::NoNamedTable + "missing.txt\r\n")));
     EXPECT_FALSE(FileExists(dir.File("missing.out")));
 }

@@ -218,7 +218,7 @@ TEST_F(Faults, OutputNameTakenByAFifoIsRefused) {
     ASSERT_EQ(mkfifo(dir.File("creatures.out").c_str(), 0644), 0);
     RunOptions options;
     options.TimeoutSeconds = 20;
-    ExpectFailure(Rate(options), NoOutput, "creatures.out as a FIFO");
+    ExpectFailure(Rate(options), NoOutput + "creatures.out", "creatures.out as a FIFO");
     struct stat info {};
     ASSERT_EQ(lstat(dir.File("creatures.out").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO stays";

@@ -1,12 +1,13 @@
-// tablerater over random tables with CR LF, LF or mixed line ends: the rated
-// table is the input with every data row followed by TAB, its rating and its
-// own line end, up to the first line that is not a data row. That line ends
-// the run quietly when nothing is lost (it is no broken creature row and no
-// creature row follows it); otherwise the run stops with a message naming it
-// and the rated table ends before it. Names are random CP866 text, numbers
-// come in every form the table allows. The expected file is put together
-// here from what each generated line is meant to be; only the rating digits
-// come from the rating formula itself, fed with the values of the plain
+// tablerater over random tables with CR LF, LF, CR-only, CR CR LF or mixed
+// line ends: the rated table is the input with every data row followed by
+// TAB, its rating and its own line end, up to the first line that is not a
+// data row. That line ends the run quietly when nothing is lost (it is no
+// broken creature row and no creature row follows it); otherwise the run
+// stops with a message naming it and the rated table ends before it. Names
+// are random CP866 text, numbers come in every form the table allows, some
+// fields in double quotes. The expected file is put together here from what
+// each generated line is meant to be; only the rating digits come from the
+// rating formula itself, fed with the values of the plain
 // decimal forms of the fields.
 #include <gtest/gtest.h>
 #include <langinfo.h>
@@ -83,6 +84,7 @@ Field NumberField(Random& random, bool negativeAllowed, char separator) {
     if (separator != '.' && point && OneIn(random, 2)) text[text.find('.')] = separator;
     text = Padding(random) + text + Padding(random);
     if (OneIn(random, 12)) text += std::string(1, '\0') + "x1";  // the field ends at its NUL
+    if (OneIn(random, 5)) text = '"' + text + '"';               // a quoted field, as a quote-all export writes it
     return {text, plain};
 }
 
@@ -118,14 +120,23 @@ struct Line {
     std::string End = "\r\n";
     std::optional<rating::RatingInputs> Values{};  // from the plain forms, for data rows
     bool Broken = false;
+    std::size_t NameBytes = 0;  // where the name field ends
 };
 
-// The line end the rated table gives a line: LF after LF, CR LF otherwise.
-std::string RatedEnd(const std::string& end) { return end == "\n" ? end : "\r\n"; }
+// A name, sometimes quoted with a TAB and a quote ("") inside, as Python's
+// csv module writes it.
+std::string NameField(Random& random) {
+    const std::string name = Name(random);
+    return OneIn(random, 5) ? "\"" + name + "\t\"\"" + Name(random) + "\"" : name;
+}
+
+// The line end the rated table gives a line: its own, CR LF for none.
+std::string RatedEnd(const std::string& end) { return end.empty() ? "\r\n" : end; }
 
 // withTail: TABs or blanks may follow the last field.
 Line DataRow(Random& random, char separator, bool withTail = true) {
-    Line line{Name(random), true};
+    Line line{NameField(random), true};
+    line.NameBytes = line.Bytes.size();
     rating::Extended values[6];
     for (std::size_t i = 0; i < 6; ++i) {
         Field field;
@@ -143,7 +154,7 @@ Line DataRow(Random& random, char separator, bool withTail = true) {
 }
 
 // A line that ends the run: each kind of line that is not a data row; the
-// last three are broken creature rows.
+// last four are broken creature rows.
 Line NotARow(Random& random, char separator) {
     Line line = DataRow(random, separator, false);
     line.Data = false;
@@ -151,18 +162,18 @@ Line NotARow(Random& random, char separator) {
     std::string& bytes = line.Bytes;
     const std::size_t lastTab = bytes.rfind('\t');
     const std::size_t kind = Pick(random, 6);
-    line.Broken = kind >= 3;
+    line.Broken = kind >= 2;
     switch (kind) {
         case 0: bytes.clear(); break;                                  // an empty line
         case 1: bytes = Name(random) + "x"; break;                     // no TAB at all
-        case 2: bytes = bytes.substr(0, lastTab); break;               // five numbers
+        case 2: bytes = bytes.substr(0, lastTab); break;               // five numbers: one missing
         case 3:  // an eighth field (after a NUL it would not count)
             bytes = bytes.substr(0, bytes.find('\0', lastTab)) + "\t\t7";
             break;
-        case 4: bytes.insert(bytes.find('\t') + 1, "Z"); break;        // a letter in a number
+        case 4: bytes.insert(line.NameBytes + 1, "Z"); break;          // a letter in a number
         default: {                                                     // -777 in some form
             static const char* const errorValues[] = {"-777", " -777.0", "-7.77e2", "-7770e-1"};
-            bytes.insert(bytes.find('\t') + 1, std::string(errorValues[Pick(random, 4)]) + "\t");
+            bytes.insert(line.NameBytes + 1, std::string(errorValues[Pick(random, 4)]) + "\t");
             bytes.erase(bytes.rfind('\t'));
         }
     }
@@ -181,11 +192,15 @@ struct Table {
     }
 };
 
-// The line ends of a whole table: all CR LF, all LF, or either, line by line.
+// The line ends of a whole table: all CR LF, all LF, all CR, all CR CR LF,
+// or CR LF and LF, line by line. (A CR end before an empty line ended by an
+// LF would be one CR LF end.)
 std::string (*LineEnds(Random& random))(Random&) {
-    switch (Pick(random, 3)) {
+    switch (Pick(random, 5)) {
         case 0: return [](Random&) { return std::string("\r\n"); };
         case 1: return [](Random&) { return std::string("\n"); };
+        case 2: return [](Random&) { return std::string("\r"); };
+        case 3: return [](Random&) { return std::string("\r\r\n"); };
         default: return [](Random& r) { return std::string(OneIn(r, 2) ? "\r\n" : "\n"); };
     }
 }
@@ -219,6 +234,14 @@ struct Expected {
     std::size_t FailedLine = 0;  // the line a message names (the header is 1), 0 for none
 };
 
+// Whether a line holds a byte above 0x20.
+bool HoldsText(const std::string& bytes) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) > 0x20) return true;
+    }
+    return false;
+}
+
 // Whether a creature row, rated or broken, follows line i.
 bool RowsAfter(const Table& table, std::size_t i) {
     for (std::size_t j = i + 1; j < table.Lines.size(); ++j) {
@@ -230,15 +253,18 @@ bool RowsAfter(const Table& table, std::size_t i) {
 // The run goes line by line: a data row is written with TAB, its rating and
 // its line end; the first line that is not (or the empty line past the end)
 // is written bare and ends the run, unless it is a broken row or rows follow
-// it: then nothing of it is written and a message names it; after a row, a
-// table with at most one unread byte left is done.
+// it, or it is the first line after the header and holds text (a table of
+// no creature row at all): then nothing of it is written and a message
+// names it; after a row, a
+// table with no unread byte left is done.
 Expected Rated(const Table& table) {
     Expected expected{table.Header + RatedEnd(table.HeaderEnd)};
     std::size_t left = table.Bytes().size() - table.Header.size() - table.HeaderEnd.size();
     for (std::size_t i = 0;; ++i) {
         const Line line = i < table.Lines.size() ? table.Lines[i] : Line{};
         if (!line.Data) {
-            if (line.Broken || RowsAfter(table, i)) {
+            const bool noRowAtAll = i == 0 && HoldsText(line.Bytes);
+            if (line.Broken || RowsAfter(table, i) || noRowAtAll) {
                 expected.FailedLine = i + 2;
             } else {
                 expected.Output += line.Bytes;
@@ -249,7 +275,7 @@ Expected Rated(const Table& table) {
         EXPECT_TRUE(value.has_value()) << line.Bytes;
         expected.Output += line.Bytes + "\t" + std::to_string(value.value_or(0)) + RatedEnd(line.End);
         left -= line.Bytes.size() + line.End.size();
-        if (left <= 1) {
+        if (left == 0) {
             expected.Success = true;
             return expected;
         }

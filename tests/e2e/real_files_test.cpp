@@ -78,15 +78,59 @@ const Case Cases[] = {
      Table(Header + "\r\n" + Imp + "\r\n"), 0, Success, "creatures.out", Rated},
     {"krv.ini with blanks and TABs after the path", "creatures.txt \t \r\n", Table(Header + "\r\n" + Imp + "\r\n"),
      0, Success, "creatures.out", Rated},
+    {"krv.ini with the path in quotes and blanks before it", " \t\"creatures.txt\"\r\n",
+     Table(Header + "\r\n" + Imp + "\r\n"), 0, Success, "creatures.out", Rated},
+    {"krv.ini with a comment that makes it longer than 256 bytes", "creatures.txt\r\n; " + std::string(400, '-'),
+     Table(Header + "\r\n" + Imp + "\r\n"), 0, Success, "creatures.out", Rated},
+    {"krv.ini saved as UTF-16", std::string("\xFF\xFE" "c\0r\0e\0a\0t\0u\0r\0e\0s\0.\0t\0x\0t\0\r\0\n\0", 32),
+     Table(Header + "\r\n" + Imp + "\r\n"), 0, Success, "creatures.out", Rated},
+    {"krv.ini saved as UTF-16 with a Cyrillic path",
+     std::string("\xFF\xFE\x22\x04\x30\x04\x31\x04\x3B\x04\x38\x04\x46\x04\x30\x04.\0t\0x\0t\0", 24),
+     {{Cyrillic + ".txt", Header + "\r\n" + Imp + "\r\n"}}, 0, Success, Cyrillic + ".out", Rated},
     {"krv.ini of blanks and a line end", " \t\r\n", Table(Header + "\r\n" + Imp + "\r\n"), Failed,
      "Файл krv.ini не содержит пути к таблице!", "creatures.out", ""},
 
     // line ends
     {"a table with LF line ends", "creatures.txt\r\n", Table(Header + "\n" + Imp + "\n" + Golem + "\n"), 0, Success,
      "creatures.out", Header + "\n" + Imp + "\t98\n" + Golem + "\t46\n"},
+    {"a table with CR line ends", "creatures.txt\r\n", Table(Header + "\r" + Imp + "\r" + Cyrillic + Golem + "\r"), 0,
+     Success, "creatures.out", Header + "\r" + Imp + "\t98\r" + Cyrillic + Golem + "\t46\r"},
+    {"a table with CR CR LF line ends", "creatures.txt\r\n", Table(Header + "\r\r\n" + Imp + "\r\r\n" + Golem), 0,
+     Success, "creatures.out", Header + "\r\r\n" + Imp + "\t98\r\r\n" + Golem + "\t46\r\n"},
+    {"a last line of one byte", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\nZ"), 0, "", "creatures.out",
+     Rated + "Z"},
     {"a table with mixed line ends", "creatures.txt\r\n",
      Table(Header + "\r\n" + Imp + "\n" + Golem + "\r\n" + Wyrm), 0, Success, "creatures.out",
      Header + "\r\n" + Imp + "\t98\n" + Golem + "\t46\r\n" + Wyrm + "\t173\r\n"},
+
+    // quoted fields: Python's csv module (excel-tab), a quote-all export
+    {"a quoted name with a TAB inside", "creatures.txt\r\n",
+     Table(Header + "\r\n\"Tab\there\"\t10\t10\t1\t3\t10\t100\r\n"), 0, Success, "creatures.out",
+     Header + "\r\n\"Tab\there\"\t10\t10\t1\t3\t10\t100\t98\r\n"},
+    {"every field quoted", "creatures.txt\r\n",
+     Table("\"Name\"\t\"Attack\"\r\n\"Imp \"\"Big\"\"\"\t\"10\"\t\"10\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"\r\n"), 0, Success,
+     "creatures.out", "\"Name\"\t\"Attack\"\r\n\"Imp \"\"Big\"\"\"\t\"10\"\t\"10\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"\t98\r\n"},
+
+    // tables that hold no creature row at all
+    {"a comma-separated table", "creatures.txt\r\n", Table("Name,Attack\r\nImp,10,10,1,3,10,100\r\n"), Failed,
+     "Строка 2 таблицы - не строка существа: таблица похожа на разделённую запятыми или точками с запятой, "
+     "сохраните её как текст с разделителями-табуляциями!",
+     "creatures.out", "Name,Attack\r\n"},
+    {"a semicolon-separated table", "creatures.txt\r\n", Table("Name;Attack\nImp;10;10;1;3;10;100\n"), Failed,
+     "Строка 2 таблицы - не строка существа: таблица похожа на разделённую запятыми или точками с запятой, "
+     "сохраните её как текст с разделителями-табуляциями!",
+     "creatures.out", "Name;Attack\n"},
+    {"a table separated by blanks", "creatures.txt\r\n", Table(Header + "\r\nImp 10 10 1 3 10 100\r\n"), Failed,
+     "Строка 2 таблицы - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!", "creatures.out",
+     Header + "\r\n"},
+    {"a UTF-16 table", "creatures.txt\r\n", Table(std::string("\xFF\xFEN\0a\0m\0e\0\r\0\n\0", 14)), Failed,
+     "Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с разделителями-табуляциями в "
+     "кодировке ANSI или UTF-8!",
+     "creatures.out", ""},
+    {"a big-endian UTF-16 table", "creatures.txt\r\n", Table(std::string("\xFE\xFF\0N\0a", 6)), Failed,
+     "Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с разделителями-табуляциями в "
+     "кодировке ANSI или UTF-8!",
+     "creatures.out", ""},
 
     // lines that end the run quietly, as before: nothing is lost
     {"a footer after the last row", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\nTotal: 1\r\n"), 0, "",
@@ -99,6 +143,9 @@ const Case Cases[] = {
 
     // rows that cannot be read stop the run with a message naming them
     StopsAtLine3("a broken last creature row", "Bat\t1\tx\t1\t1\t1\t1", "в столбце 3 (Защита) не число: \"x\""),
+    StopsAtLine3("a last row without its coefficient", "Dragon\t20\t20\t10\t20\t200",
+                 "нет столбца 7 (Коэффициент)!"),
+    StopsAtLine3("a field in UTF-8", "Elf\tпять\t10\t1\t3\t10\t100\r\n", "в столбце 2 (Атака) не число: \"пять\""),
     StopsAtLine3("an eighth field", Golem + "\tfast\r\n", "лишнее поле в столбце 8, после седьмого: \"fast\""),
     StopsAtLine3("12,5 with the point as separator", "Elf\t12,5\t10\t1\t3\t10\t100\r\n",
                  "в столбце 2 (Атака) десятичная запятая, а разделитель в настройках системы - точка: \"12,5\""),

@@ -23,7 +23,10 @@ constexpr int Failed = 255;  // 4294967295 as a shell sees it
 inline const std::string NoConfig = "Не могу найти или открыть файл krv.ini!";
 // Followed by the table's path from krv.ini.
 inline const std::string NoTable = "Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: ";
-inline const std::string NoOutput = "Произошла ошибка при создании выходного файла!";
+// Followed by the rated table's path.
+inline const std::string NoOutput = "Произошла ошибка при создании выходного файла!\r\nИмя файла: ";
+// Followed by the path of a table named on the command line.
+inline const std::string NoNamedTable = "Не могу найти или открыть таблицу!\r\nИмя файла: ";
 inline const std::string Success = "Всё прошло успешно!";
 inline std::string WriteFailed(std::size_t line) {
     return "Ошибка записи в выходной файл, строка " + std::to_string(line) + "!";

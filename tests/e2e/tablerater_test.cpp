@@ -69,10 +69,34 @@ TEST_F(Tablerater, EndsQuietlyAtTheFirstLineThatIsNotARow) {
     }
 }
 
-TEST_F(Tablerater, ALoneCrSkipsTheByteAfterIt) {
+// A table without its header: the first creature is taken as the header and
+// stays unrated, as always, but the user is told under the final message.
+TEST_F(Tablerater, WarnsOfAHeaderThatIsACreatureRow) {
+    const std::string warning =
+        "Внимание: строка 1 таблицы похожа на строку существа, но взята как заголовок и не обработана!";
+    struct Case {
+        std::string Table;
+        std::string Output;
+        std::string Stdout;
+    };
+    const Case cases[] = {
+        {Imp + "\r\n" + Golem + "\r\n", Imp + "\r\n" + Golem + "\t46\r\n", Line(Success)},
+        {Imp + "\r\n" + Golem + "\r\nTotal\r\n", Imp + "\r\n" + Golem + "\t46\r\nTotal", ""},  // a quiet end
+    };
+    for (const Case& c : cases) {
+        Table(c.Table);
+        const RunResult result = Rate();
+        EXPECT_EQ(result.ExitCode, 0) << c.Table;
+        EXPECT_EQ(Output(), c.Output) << c.Table;
+        EXPECT_EQ(result.Stdout, c.Stdout) << c.Table;
+        EXPECT_EQ(result.Stderr, Line(warning)) << c.Table;
+    }
+}
+
+TEST_F(Tablerater, ALoneCrEndsALineAndSkipsNothing) {
     Table(Header + "\r\n" + Imp + "\rX" + Wyrm + "\r\n");
     EXPECT_EQ(Rate().ExitCode, 0);
-    EXPECT_EQ(Output(), Header + "\r\n" + Imp + "\t98\r\n" + Wyrm + "\t173\r\n");
+    EXPECT_EQ(Output(), Header + "\r\n" + Imp + "\t98\rX" + Wyrm + "\t173\r\n");
 }
 
 TEST_F(Tablerater, ReportsConfigurationFailures) {
@@ -86,10 +110,12 @@ TEST_F(Tablerater, ReportsConfigurationFailures) {
         {"", NoConfig},
         {"-", "Файл krv.ini не содержит пути к таблице!"},
         {"missing.txt\r\n; a comment", NoTable + "missing.txt"},
-        {"x.txt\r\n" + std::string(250, ';'), longMessage},  // 257 bytes: too long, however short the path
         // The message's 255 bytes end before a letter of the path that would
         // cross them (in UTF-8, two bytes); in CP866 (Windows) it is one and fits.
         {std::string(189, 'd') + "ж", NoTable + std::string(189, 'd') + (TestingWindowsBuild() ? "ж" : "")},
+        {std::string(257, 'p') + "\r\n", longMessage},          // a path of 257 bytes
+        {"\"" + std::string(257, 'p') + "\"", longMessage},      // without its quotes
+        {"x.txt\r\n" + std::string(250, ';'), NoTable + "x.txt"},  // only the path line counts
     };
     WriteFile(dir.File("creatures.txt"), Header + "\r\n" + Imp + "\r\n");
     for (const Case& c : cases) {
@@ -105,6 +131,16 @@ TEST_F(Tablerater, ReportsConfigurationFailures) {
         EXPECT_EQ(result.Stderr, Line(c.Message)) << c.Config;
         EXPECT_FALSE(FileExists(dir.File("creatures.out"))) << c.Config;
     }
+}
+
+TEST_F(Tablerater, AcceptsAPathOfTwoHundredFiftySixBytes) {
+    const std::string folder(120, 'd');
+    const std::string name = folder + "/" + std::string(131, 'p');  // with ".txt": 256 bytes
+    mkdir(dir.File(folder).c_str(), 0755);
+    WriteFile(dir.File(name + ".txt"), Header + "\r\n" + Imp + "\r\n");
+    Config("  \"" + name + ".txt\" \r\n; the table");
+    EXPECT_EQ(Rate().ExitCode, 0);
+    EXPECT_EQ(Output(name + ".out"), Header + "\r\n" + Imp + "\t98\r\n");
 }
 
 TEST_F(Tablerater, AcceptsAConfigurationOfTwoHundredFiftySixBytes) {
@@ -153,14 +189,14 @@ TEST_F(Tablerater, RefusesAnOutputItMayNotReplace) {
     mkdir(dir.File("creatures.out").c_str(), 0755);
     RunResult result = Rate();
     EXPECT_EQ(result.ExitCode, Failed);
-    EXPECT_EQ(result.Stderr, Line(NoOutput));
+    EXPECT_EQ(result.Stderr, Line(NoOutput + "creatures.out"));
     rmdir(dir.File("creatures.out").c_str());
 
     WriteFile(dir.File("creatures.out"), "kept");
     chmod(dir.File("creatures.out").c_str(), 0444);
     result = Rate();
     EXPECT_EQ(result.ExitCode, Failed);
-    EXPECT_EQ(result.Stderr, Line(NoOutput));
+    EXPECT_EQ(result.Stderr, Line(NoOutput + "creatures.out"));
     EXPECT_EQ(Output(), "kept");
 }
 

@@ -1,27 +1,22 @@
-// The row parser: an accepted row has a name and six number fields, none of
-// them unreadable or -777, each the value of its own field, and TABs or
-// blanks after the last field change nothing. The line's verdict agrees: a
-// data row exactly when the parser accepts it, and a broken row names one of
-// its fields with a fault.
+// The row parser: an accepted row has a name and six number fields (quoted
+// or not), none of them unreadable or -777, each the value of its own field,
+// and TABs or blanks after the last field change nothing. The line's verdict
+// agrees: a data row exactly when the parser accepts it, and a broken row
+// names one of its fields with a fault.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "check.h"
 #include "field_value.h"
+#include "fields.h"
 #include "line_verdict.h"
 #include "row_parser.h"
 
 namespace {
 
-std::vector<std::string_view> SplitAtTabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos; line.remove_prefix(tab + 1)) {
-        fields.push_back(line.substr(0, tab));
-    }
-    fields.push_back(line);
-    return fields;
-}
+// The line with every "" read as one quote: where a quoted field's text is.
+std::string QuotesRead(std::string_view line) { return table::TextOf({line, true}); }
 
 }  // namespace
 
@@ -32,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check((verdict.Kind == table::LineKind::DataRow) == row.has_value(), "the verdict agrees with the parser");
     if (verdict.Kind == table::LineKind::BrokenRow) {
         fuzz::Check(verdict.Fault != table::FieldFault::None && verdict.Column >= 2, "a broken row names its fault");
-        fuzz::Check(line.find(verdict.Text) != std::string_view::npos, "the faulty field is the line's own");
+        fuzz::Check(line.find(verdict.Text) != std::string_view::npos ||
+                        QuotesRead(line).find(verdict.Text) != std::string::npos,
+                    "the faulty field is the line's own");
     }
     if (!row) return 0;
 
@@ -43,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         using std::isfinite;
         fuzz::Check(isfinite(value), "every value of an accepted row is finite");
     }
-    const std::vector<std::string_view> fields = SplitAtTabs(line);
+    const std::vector<table::Field> fields = table::SplitFields(line);
     fuzz::Check(fields.size() >= 7, "an accepted row has a name and six fields");
     for (std::size_t i = 0; i < 5; ++i) {
-        fuzz::Check(table::FieldValue(fields[i + 1], separator) == values[i], "each value is its field's");
+        fuzz::Check(table::FieldValue(fields[i + 1].Bytes, separator) == values[i], "each value is its field's");
     }
     const auto padded = table::ParseRow(std::string(line) + "\t \t", separator);
     fuzz::Check(padded && padded->Coefficient == row->Coefficient, "trailing TABs and blanks change nothing");

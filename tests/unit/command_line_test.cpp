@@ -48,7 +48,7 @@ TEST(ReadArguments, TellsWhatToDo) {
         {{"--", "-x.txt"}, Table, Posix, Action::Run, "-x.txt", "", false},
         {{"--"}, Table, Posix, Action::Run, std::nullopt, "", false},
         {{"/?"}, Table, Posix, Action::Run, "/?", "", false},  // a path on POSIX
-        // Help and version, for either program, wherever they stand.
+        // Help and version, for either program, with nothing after them.
         {{"--help"}, Table, Posix, Action::ShowHelp, std::nullopt, "", false},
         {{"-h"}, None, Posix, Action::ShowHelp, std::nullopt, "", false},
         {{"/?"}, None, Windows, Action::ShowHelp, std::nullopt, "", false},
@@ -57,7 +57,7 @@ TEST(ReadArguments, TellsWhatToDo) {
         {{"--version"}, None, Posix, Action::ShowVersion, std::nullopt, "", false},
         {{"a.txt", "--help"}, Table, Posix, Action::ShowHelp, std::nullopt, "", false},
         {{"a", "b", "--version"}, Table, Posix, Action::ShowVersion, std::nullopt, "", false},
-        {{"--help", "--bogus"}, Table, Posix, Action::ShowHelp, std::nullopt, "", false},
+
         {{"x", "-h"}, None, Posix, Action::ShowHelp, std::nullopt, "", false},
         // Refused: an unknown option (the first decides) or an extra argument.
         {{"--bogus", "--help"}, Table, Posix, Action::UsageError, std::nullopt, "--bogus", true},
@@ -71,6 +71,13 @@ TEST(ReadArguments, TellsWhatToDo) {
         {{"x"}, None, Posix, Action::UsageError, std::nullopt, "x", false},
         {{"--", "--help"}, None, Posix, Action::UsageError, std::nullopt, "--help", false},
         {{"/?"}, None, Posix, Action::UsageError, std::nullopt, "/?", false},
+        // Anything after the help or the version.
+        {{"--help", "--bogus"}, Table, Posix, Action::UsageError, std::nullopt, "--bogus", true},
+        {{"--help", "a.txt"}, Table, Posix, Action::UsageError, std::nullopt, "a.txt", false},
+        {{"--version", "--help"}, None, Posix, Action::UsageError, std::nullopt, "--help", false},
+        {{"-h", "--"}, Table, Posix, Action::UsageError, std::nullopt, "--", false},
+        {{"/?", "x"}, Table, Windows, Action::UsageError, std::nullopt, "x", false},
+        {{"a.txt", "--version", "b"}, Table, Posix, Action::UsageError, std::nullopt, "b", false},
     };
     for (const Case& c : cases) {
         const Command command = ReadArguments(c.Arguments, c.Takes, c.Rules);

@@ -50,8 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"\t\t\t\t\t\t", '.', NotARow},                       // a spreadsheet's empty row
         Case{" \t \t\t\t \t\t\t\t", '.', NotARow},
         Case{"Note\t\t\t\t\t\t\tsee below", '.', NotARow},          // text only in the name and an eighth field
-        Case{"Imp\t10\t10\t1\t3\t10", '.', NotARow},              // six fields
-        Case{"Imp\t10\t10\t1\t3\tx", '.', NotARow},
+        Case{"Total: 2\tImps", '.', NotARow},                      // the second field no number
+        Case{"Imp\tx\t10\t1\t3\t10", '.', NotARow},
+        // a creature row with fields missing: two to six fields, the second a number
+        Case{"Imp\t10\t10\t1\t3\t10", '.', Broken, FieldFault::Missing, 7, ""},
+        Case{"Dragon\t20", '.', Broken, FieldFault::Missing, 3, ""},
+        Case{"Imp\t10\t10\t1\t3\tx", '.', Broken, FieldFault::NotANumber, 6, "x"},
+        Case{"Imp\t-777\t10", '.', Broken, FieldFault::ErrorValue, 2, "-777"},
         // broken creature rows: the first field that cannot be read
         Case{"Imp\t10\t\t1\t3\t10\t100", '.', Broken, FieldFault::Empty, 3, ""},
         Case{"Imp\t10\t \x01 \t1\t3\t10\t100", '.', Broken, FieldFault::Empty, 3, ""},
@@ -66,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Imp\t10\t10\t1\t3\t10\t-7.77e2", '.', Broken, FieldFault::ErrorValue, 7, "-7.77e2"},
         Case{"Imp\t10\t10\t1\t3\t10\t100\tx", '.', Broken, FieldFault::ExtraField, 8, "x"},
         Case{"Imp\t10\t10\t1\t3\t10\t100\t\t note ", '.', Broken, FieldFault::ExtraField, 9, "note"},
-        Case{"Imp\t10\tabc\t1\t3\t10\t100\tx", '.', Broken, FieldFault::NotANumber, 3, "abc"}));
+        Case{"Imp\t10\tabc\t1\t3\t10\t100\tx", '.', Broken, FieldFault::NotANumber, 3, "abc"},
+        // quoted fields: the text without its quotes, "" as one quote
+        Case{"\"Tab\there\"\t10\t10\t1\t3\t10\t100", '.', Data},
+        Case{"Imp\t\"10\"\t\"1\"\"0\"\t1\t3\t10\t100", '.', Broken, FieldFault::NotANumber, 3, "1\"0"},
+        Case{"Imp\t10\t10\t1\t3\t10\t\"100\"\t\"x\ty\"", '.', Broken, FieldFault::ExtraField, 8, "x\ty"},
+        Case{"\"Tab\there\"\t\t\t\t\t\t", '.', NotARow}));
 
 TEST(CreatureRowsFollow, LooksAtEveryLaterLine) {
     const std::string head = "H\r\nImp\t10\t10\t1\t3\t10\t100\r\nTotal\r\n";

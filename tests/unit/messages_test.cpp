@@ -16,7 +16,7 @@ namespace {
 std::string Cp866(const std::string& utf8) { return batch::Cp866FromUtf8(utf8); }
 
 table::LineVerdict Fault(FieldFault fault, std::size_t column, std::string_view text) {
-    return {LineKind::BrokenRow, fault, column, text};
+    return {LineKind::BrokenRow, fault, column, std::string(text)};
 }
 
 }  // namespace
@@ -44,8 +44,23 @@ TEST(BrokenRowMessage, NamesTheLineTheFieldItsTextAndWhy) {
          "Строка 7 таблицы не прочитана: в столбце 7 (Коэффициент) не число: \"1?\x7F\""},
         {Fault(FieldFault::ExtraField, 9, "note"), '.',
          "Строка 7 таблицы не прочитана: лишнее поле в столбце 9, после седьмого: \"note\""},
+        {Fault(FieldFault::Missing, 7, ""), '.', "Строка 7 таблицы не прочитана: нет столбца 7 (Коэффициент)!"},
+        {Fault(FieldFault::Missing, 3, ""), '.', "Строка 7 таблицы не прочитана: нет столбца 3 (Защита)!"},
     };
     for (const Case& c : cases) EXPECT_EQ(BrokenRowMessage(7, c.Verdict, c.Separator), Cp866(c.Message));
+}
+
+TEST(BrokenRowMessage, ShowsAFieldInUtf8ByItsLetters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C", "\"\xAF\xEF\xE2\xEC\""},  // "пять" in UTF-8
+        {"\xAF\xEF\xE2\xEC", "\"\xAF\xEF\xE2\xEC\""},                  // in CP866: byte for byte
+        {"\xEF\xFF\xF2\xFC", "\"\xEF\xFF\xF2\xFC\""},                  // in Windows-1251: byte for byte
+        {"caf\xC3\xA9", "\"caf?\""},                                     // UTF-8 beyond CP866
+    };
+    for (const auto& [field, shown] : cases) {
+        const std::string message = BrokenRowMessage(2, Fault(FieldFault::NotANumber, 2, field), '.');
+        EXPECT_TRUE(message.ends_with(": " + shown)) << field;
+    }
 }
 
 TEST(BrokenRowMessage, CutsTheFieldSoTheWholeFitsInTwoHundredFiftyFiveBytes) {

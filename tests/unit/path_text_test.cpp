@@ -18,3 +18,16 @@ TEST(Cp866FromUtf8, KeepsAsciiAndCyrillicAndMarksTheRest) {
     };
     for (const auto& [utf8, cp866] : cases) EXPECT_EQ(batch::Cp866FromUtf8(utf8), cp866) << utf8;
 }
+
+TEST(IsUtf8BeyondAscii, TellsUtf8TextFromSingleByteText) {
+    const std::pair<std::string, bool> cases[] = {
+        {"\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C", true},  // "пять"
+        {"\xF0\x9F\x90\x89", true},
+        {"plain", false},                     // ASCII only
+        {"", false},
+        {"\xAF\xEF\xE2\xEC", false},          // CP866
+        {"\xD0\xBF\xD1", false},               // cut short
+        {"\xC0\xAF", false},                    // overlong
+    };
+    for (const auto& [text, utf8] : cases) EXPECT_EQ(batch::IsUtf8BeyondAscii(text), utf8) << text;
+}

@@ -47,4 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Ogre\t1\t-777\t3\t4\t5\t6", '.', false},       // a real -777
                       Case{"Ogre\t1\t2\t3\t4\t5\t-7.77e2", '.', false},
                       Case{"Ogre\t1,5\t2\t3\t4\t5\t6", ',', true},
-                      Case{"Ogre\t1,5\t2\t3\t4\t5\t6", '.', false}));
+                      Case{"Ogre\t1,5\t2\t3\t4\t5\t6", '.', false},
+                      // quoted fields, as spreadsheets and Python's csv module write them
+                      Case{"\"Tab\there\"\t1\t2\t3\t4\t5\t6", '.', true},   // a TAB inside the quotes
+                      Case{"\"Ogre\"\t\"1\"\t\"2\"\t\"3\"\t\"4\"\t\"5\"\t\"6\"", '.', true},  // every field quoted
+                      Case{"Ogre\t1\t2\t3\t4\t5\t\"6\" \t ", '.', true},         // blanks after the last quote
+                      Case{"\"Big \"\"O\"\"\"\t1\t2\t3\t4\t5\t6", '.', true},   // "" is one quote
+                      Case{"Ogre\"\t1\t2\t3\t4\t5\t6", '.', true},               // an ordinary quote
+                      Case{"\"Og\tre\t1\t2\t3\t4\t5\t6", '.', false},           // never closed: the TAB splits
+                      Case{"Ogre\t\"1\" \t2\t3\t4\t5\t6", '.', false},          // a blank after the quote
+                      Case{"Ogre\t \"1\"\t2\t3\t4\t5\t6", '.', false},          // a blank before it
+                      Case{"Ogre\t1\t2\t3\t4\t5\t\"6\"\tx", '.', false},       // an eighth field
+                      Case{"Ogre\t1\t2\t3\t4\t5\t\"6\"x", '.', false},
+                      Case{"Ogre\t1\t2\t\"3\t4\"\t5\t6", '.', false}));        // one field of 3, TAB, 4
+
+TEST(ParseRow, ReadsAQuotedFieldWithoutItsQuotes) {
+    const auto inputs = ParseRow("\"Imp\"\t\"10\"\t\"1,5\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"", ',');
+    ASSERT_TRUE(inputs);
+    EXPECT_EQ(inputs->Defense, 1.5L);
+    EXPECT_EQ(inputs->Coefficient, 100);
+}

@@ -6,11 +6,9 @@
 #include <utility>
 #include <vector>
 
-using table::LineEnd;
-
 namespace {
 
-using Lines = std::vector<std::pair<std::string, LineEnd>>;
+using Lines = std::vector<std::pair<std::string, std::string>>;  // each line and its end
 
 // Every line ReadLine gives until the cursor passes the end, with its end.
 Lines Read(std::string_view table) {
@@ -23,25 +21,37 @@ Lines Read(std::string_view table) {
     return lines;
 }
 
-constexpr LineEnd Cr = LineEnd::Cr;
-constexpr LineEnd Lf = LineEnd::Lf;
-constexpr LineEnd None = LineEnd::None;
-
 }  // namespace
 
-TEST(ReadLine, SplitsAtCrOrLfAndSkipsTheByteAfterACr) {
+TEST(ReadLine, SplitsAtEveryKindOfLineEnd) {
     const std::pair<std::string, Lines> cases[] = {
-        {"H\r\nsecond\r\n", {{"H", Cr}, {"second", Cr}}},
-        {"H\r\nlast without end", {{"H", Cr}, {"last without end", None}}},
-        {"H\rXnext\r\n", {{"H", Cr}, {"next", Cr}}},                  // a lone CR eats the next byte
-        {"H\r\rnext\r\n", {{"H", Cr}, {"next", Cr}}},                 // whatever it is
-        {"one\ntwo\nthree\n", {{"one", Lf}, {"two", Lf}, {"three", Lf}}},  // LF-only
-        {"H\r\nmixed\nends\r\nlast", {{"H", Cr}, {"mixed", Lf}, {"ends", Cr}, {"last", None}}},
-        {"H\n\nX", {{"H", Lf}, {"", Lf}, {"X", None}}},
-        {"", {{"", None}}},                                            // an empty table: an empty header
-        {"H\r\n\r\nX\r\n", {{"H", Cr}, {"", Cr}, {"X", Cr}}},
+        {"H\r\nsecond\r\n", {{"H", "\r\n"}, {"second", "\r\n"}}},
+        {"H\r\nlast without end", {{"H", "\r\n"}, {"last without end", ""}}},
+        {"one\ntwo\nthree\n", {{"one", "\n"}, {"two", "\n"}, {"three", "\n"}}},  // LF only
+        {"H\r\nmixed\nends\r\nlast", {{"H", "\r\n"}, {"mixed", "\n"}, {"ends", "\r\n"}, {"last", ""}}},
+        {"H\n\nX", {{"H", "\n"}, {"", "\n"}, {"X", ""}}},
+        {"", {{"", ""}}},  // an empty table: an empty header
+        {"H\r\n\r\nX\r\n", {{"H", "\r\n"}, {"", "\r\n"}, {"X", "\r\n"}}},
+        // CR only, as a spreadsheet's "Mac" export writes: nothing after a CR is skipped
+        {"Imp\r\xD0\x98mp\rOrc\r", {{"Imp", "\r"}, {"\xD0\x98mp", "\r"}, {"Orc", "\r"}}},
+        {"H\rXnext\r\n", {{"H", "\r"}, {"Xnext", "\r\n"}}},
+        {"H\r\rnext", {{"H", "\r"}, {"", "\r"}, {"next", ""}}},  // two CRs: an empty line between
+        // CR CR LF (a CR LF written through a text-mode stream) is one line end
+        {"H\r\r\nrow\r\r\nlast", {{"H", "\r\r\n"}, {"row", "\r\r\n"}, {"last", ""}}},
+        {"H\r\r\r\n\rX", {{"H", "\r\r\r\n"}, {"", "\r"}, {"X", ""}}},
+        // the last line is read whatever its length
+        {"H\r\nZ", {{"H", "\r\n"}, {"Z", ""}}},
+        {"H\rZ", {{"H", "\r"}, {"Z", ""}}},
+        {"H\r\n\r", {{"H", "\r\n"}, {"", "\r"}}},
     };
     for (const auto& [table, lines] : cases) EXPECT_EQ(Read(table), lines) << table;
+}
+
+TEST(ReadLine, ReadsALongRunOfLoneCrsOnce) {
+    const std::string table = "H" + std::string(200000, '\r') + "X\r\n";
+    const Lines lines = Read(table);
+    ASSERT_EQ(lines.size(), 200001u);
+    EXPECT_EQ(lines.back(), (std::pair<std::string, std::string>{"X", "\r\n"}));
 }
 
 TEST(ReadLine, StopsAtTheEndAndStaysThere) {
@@ -56,17 +66,20 @@ TEST(ReadLine, StopsAtTheEndAndStaysThere) {
 
 TEST(ReadLine, NeverLooksPastTableLast) {
     // The block may hold more than the table; only TableLast counts.
-    for (const std::string_view block : {"abc\rdef", "abc\ndef"}) {
+    for (const std::string_view block : {"abc\rdef", "abc\ndef", "ab\r\n"}) {
         table::TablePosition position{0, 1};
         const table::TableLine line = table::ReadLine(block, position);
         EXPECT_EQ(line.Bytes, "ab");
-        EXPECT_EQ(line.End, None);
+        EXPECT_EQ(line.End, "");
         EXPECT_EQ(position.TableCursor, 2);
     }
+    const std::string_view crs = "a\r\r\n";
+    table::TablePosition position{0, 2};
+    EXPECT_EQ(table::ReadLine(crs, position).End, "\r");  // the LF past TableLast does not count
 }
 
-TEST(OutputLineEnd, IsLfAfterAnLfAndCrLfOtherwise) {
-    EXPECT_EQ(table::OutputLineEnd(Lf), "\n");
-    EXPECT_EQ(table::OutputLineEnd(Cr), "\r\n");
-    EXPECT_EQ(table::OutputLineEnd(None), "\r\n");
+TEST(OutputLineEnd, IsTheLinesOwnOrCrLfForNone) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\n", "\n"}, {"\r", "\r"}, {"\r\n", "\r\n"}, {"\r\r\n", "\r\r\n"}, {"", "\r\n"}};
+    for (const auto& [end, output] : cases) EXPECT_EQ(table::OutputLineEnd({"x", end}), output);
 }

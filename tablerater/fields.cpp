@@ -1,0 +1,47 @@
+#include "fields.h"
+
+namespace table {
+
+bool IsBlank(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) > 0x20) return false;
+    }
+    return true;
+}
+
+FieldCut CutField(std::string_view line) {
+    if (line.starts_with('"')) {
+        for (std::size_t quote = line.find('"', 1); quote != std::string_view::npos; quote = line.find('"', quote)) {
+            const std::string_view after = line.substr(quote + 1);
+            if (after.starts_with('"')) {  // a quote inside the field
+                quote += 2;
+                continue;
+            }
+            const Field field{line.substr(1, quote - 1), true};
+            if (after.starts_with('\t')) return {field, true, after.substr(1)};
+            if (IsBlank(after)) return {field, false, {}};
+            ++quote;
+        }
+    }
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return {{line, false}, false, {}};
+    return {{line.substr(0, tab), false}, true, line.substr(tab + 1)};
+}
+
+std::vector<Field> SplitFields(std::string_view line) {
+    std::vector<Field> fields;
+    for (FieldCut cut{{}, true, line}; cut.TabFollows;) {
+        cut = CutField(cut.Rest);
+        fields.push_back(cut.First);
+    }
+    return fields;
+}
+
+std::string TextOf(const Field& field) {
+    std::string text(field.Bytes);
+    if (!field.Quoted) return text;
+    for (std::size_t at = text.find("\"\""); at != std::string::npos; at = text.find("\"\"", at + 1)) text.erase(at, 1);
+    return text;
+}
+
+}  // namespace table
