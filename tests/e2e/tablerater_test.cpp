@@ -114,7 +114,7 @@ TEST_F(Tablerater, ReportsConfigurationFailures) {
         // cross them (in UTF-8, two bytes); in CP866 (Windows) it is one and fits.
         {std::string(189, 'd') + "ж", NoTable + std::string(189, 'd') + (TestingWindowsBuild() ? "ж" : "")},
         {std::string(257, 'p') + "\r\n", longMessage},          // a path of 257 bytes
-        {"\"" + std::string(257, 'p') + "\"", longMessage},      // without its quotes
+        {std::string("\"").append(257, 'p') + "\"", longMessage},  // without its quotes
         {"x.txt\r\n" + std::string(250, ';'), NoTable + "x.txt"},  // only the path line counts
     };
     WriteFile(dir.File("creatures.txt"), Header + "\r\n" + Imp + "\r\n");
