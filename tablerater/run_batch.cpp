@@ -4,12 +4,14 @@
 #include <new>
 #include <string>
 
+#include "decimal_separator.h"
 #include "files.h"
 #include "line_verdict.h"
 #include "messages.h"
 #include "console.h"
 #include "path_text.h"
 #include "paths.h"
+#include "process_setup.h"
 #include "rating.h"
 #include "row_parser.h"
 #include "stop_with_message.h"
@@ -113,8 +115,8 @@ void Write(files::OutputFile& output, std::string_view line, std::string_view ta
 
 void RunBatch(const std::optional<std::string>& namedTable) {
     console::painted::Open(80, 25);
-    files::PrepareProcess();
-    const char decimalSeparator = files::LocaleDecimalSeparator();
+    PrepareProcess();
+    const char decimalSeparator = table::LocaleDecimalSeparator();
 
     const std::string tablePath = namedTable ? *namedTable : ReadTablePath();
     const LoadedTable table = LoadTable(tablePath);
