@@ -2,6 +2,7 @@
 #include "run_calculator.h"
 
 // ratecalc takes no arguments besides the options.
-const command_line::Program& command_line::ThisProgram = command_line::Ratecalc;
-
-void command_line::RunProgram(const std::optional<std::string>&) { calc::RunCalculator(); }
+int main(int argc, char** argv) {
+    return command_line::Main({argc, argv}, command_line::Ratecalc,
+                              [](const std::optional<std::string>&) { calc::RunCalculator(); });
+}

@@ -1,8 +1,6 @@
-#include <optional>
+#include "read_whole_number.h"
 
-#include "run_calculator.h"
 #include "console.h"
-#include "whole_number.h"
 
 namespace calc {
 

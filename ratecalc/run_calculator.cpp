@@ -1,10 +1,12 @@
 #include "run_calculator.h"
 
+#include <cstdint>
 #include <string>
 
 #include "console.h"
 #include "dialogue_texts.h"
 #include "rating.h"
+#include "read_whole_number.h"
 
 namespace calc {
 

@@ -32,3 +32,21 @@ run_ctest() {
   shift
   ctest --test-dir "$dir" --output-on-failure --no-tests=error "$@"
 }
+
+# The build trees the stages share, each configured the same way by every
+# stage that uses it, so a later stage builds nothing twice:
+# build/: the native build (g++), with the tests and the benchmarks; the
+# package is made from it, and its end-to-end tests also drive the Windows
+# .exe files.
+configure_native() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRATING_BENCH=ON "${test_build_options[@]}"
+}
+# build-san/: clang with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the fuzzers' coverage in every library (fuzzer-no-link), so the one tree
+# runs the sanitized test suite and gives the fuzz targets.
+configure_sanitized() {
+  cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    "${test_build_options[@]}" -DRATING_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS="-fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+}

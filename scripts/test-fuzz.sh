@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (address and undefined-behaviour
-# sanitizers on) and runs each for a bounded time, starting from its seed
-# corpus. FUZZ_SECONDS sets the time per target (default 15, about 75 s in
-# all); longer runs by hand, for example: FUZZ_SECONDS=600 scripts/test-fuzz.sh
-# Findings are left in build-fuzz/findings/; the run fails on the first one.
+# The libFuzzer targets, from the sanitizer stage's clang tree (build-san/,
+# address and undefined-behaviour sanitizers on; built here if that stage has
+# not run), each run for a bounded time from its seed corpus, as many at once
+# as there are jobs. FUZZ_SECONDS sets the time per target (default 15, about
+# 45 s in all on two cores); longer runs by hand, for example:
+# FUZZ_SECONDS=600 scripts/test-fuzz.sh
+# Findings are left in build-san/findings/; the run fails if any target finds one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/stage-lib.sh
@@ -11,24 +13,26 @@ seconds="${FUZZ_SECONDS:-15}"
 jobs="${RATING_JOBS:-2}"
 targets=(field_value row_parser table_reader whole_number key_decoder)
 
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  "${test_build_options[@]}" -DRATING_FUZZ=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
-cmake --build build-fuzz -j"$jobs" --target "${targets[@]/%/_fuzz}"
+configure_sanitized > /dev/null
+cmake --build build-san -j"$jobs" --target "${targets[@]/%/_fuzz}"
 
-mkdir -p build-fuzz/findings
-for target in "${targets[@]}"; do
+mkdir -p build-san/findings
+# fuzz_one TARGET: one target's run; its log, and its statistics or failure.
+fuzz_one() {
+  local target=$1
   # The checked-in seeds stay as they are: new inputs go to a work corpus.
-  work="build-fuzz/corpus/$target"
+  local work="build-san/corpus/$target" log="build-san/findings/$target.log"
   mkdir -p "$work"
-  echo "--- $target: $seconds s"
-  log="build-fuzz/findings/$target.log"
-  if ! "build-fuzz/bin/${target}_fuzz" "$work" "tests/fuzz/corpus/$target" \
+  if ! "build-san/bin/${target}_fuzz" "$work" "tests/fuzz/corpus/$target" \
       -dict=tests/fuzz/numbers_and_keys.dict -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" >"$log" 2>&1; then
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-san/findings/$target-" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "FAILED: $target (see $log)"
-    exit 1
+    return 1
   fi
+  echo "--- $target: $seconds s"
   grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
-done
+}
+export -f fuzz_one
+export seconds
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package: built with cpack, its contents and lintian checked,
-# installed with dpkg (as root), the installed tablerater run on the example
-# table in a temp folder and both manual pages shown, then removed again.
+# The Debian package: made with cpack from the native build, its contents
+# and lintian checked, installed with dpkg (as root), the installed
+# tablerater run on the example table in a temp folder and both manual pages
+# shown, then removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" -ne 0 ]; then
@@ -10,11 +11,15 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export LC_ALL=C.UTF-8  # the pages and the messages hold Cyrillic
 
-cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DRATING_TESTS=OFF > /dev/null
-cmake --build build-deb -j"${RATING_JOBS:-2}"
-(cd build-deb && rm -f ./*.deb && cpack -G DEB > /dev/null)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-deb/CMakeCache.txt)
-deb="build-deb/combat-rating_${version}_$(dpkg --print-architecture).deb"
+. scripts/stage-lib.sh
+
+# The package is made from the native build (built here if the native stage
+# has not run).
+configure_native > /dev/null
+cmake --build build -j"${RATING_JOBS:-2}"
+(cd build && rm -f ./*.deb && cpack -G DEB > /dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+deb="build/combat-rating_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "no package $deb (the project version is $version)" >&2; exit 1; }
 
 echo "--- contents"

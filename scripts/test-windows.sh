@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build: cross-built with mingw-w64, its unit tests run under
-# Wine, then the native end-to-end tests and the Wine console tests in tmux
-# run the .exe files through Wine. Every part runs; the stage fails at the
+# Wine, then the native build's end-to-end tests and the Wine console tests
+# in tmux run the .exe files through Wine. Every part runs; the stage fails at the
 # end if any part failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -47,11 +47,21 @@ run cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake 
 run cmake --build build-win -j"$jobs"
 run run_ctest build-win -j"$jobs"
 
-# The end-to-end runner is a native program; it starts the .exe files.
-run cmake -S . -B build-wine-e2e -DCMAKE_BUILD_TYPE=Release "${test_build_options[@]}"
-run cmake --build build-wine-e2e -j"$jobs" --target e2e_tests
-run env RATING_RUNNER=wine RATING_BIN_DIR="$root/build-win/bin" RATING_EXE_SUFFIX=.exe RATING_PLATFORM=win \
-  build-wine-e2e/bin/e2e_tests --gtest_brief=1
+# The end-to-end tests are the native build's (built here if the native
+# stage has not run); they start the .exe files, as many at once as there
+# are jobs. Wine keeps the user's regional settings (the decimal separator
+# among them) in the prefix's registry and rewrites them whenever a program
+# starts in another locale than the last one, so the tests that run the
+# programs in a locale of their own run alone, one after another.
+own_locale='^(CommandLine\.RatesTheTableNamedWithoutKrvIni|TableProperty\..*|Tablerater/RealFiles\..*|Tablerater\.ReadsTheDecimalSeparatorOfTheUsersLocale|LocaleEncoding\..*)$'
+wine_e2e() {
+  RATING_RUNNER=wine RATING_BIN_DIR="$root/build-win/bin" RATING_EXE_SUFFIX=.exe RATING_PLATFORM=win \
+    ctest --test-dir build --output-on-failure --no-tests=error -L e2e "$@"
+}
+run configure_native
+run cmake --build build -j"$jobs" --target e2e_tests
+run wine_e2e -R "$own_locale"
+run wine_e2e -E "$own_locale" -j"$jobs"
 
 # The zip holds both programs, krv.ini and the example table, and the READMEs.
 package() {
@@ -59,10 +69,21 @@ package() {
 }
 run package
 
+# The Wine console tests, as many at once as there are jobs (each has a tmux
+# server of its own); each one's output shows when it ends.
+wine_console_test() {
+  local out status=0
+  out=$(bash "$1" "$2" 2>&1) || status=$?
+  printf '%s\n--- %s: %s\n' "$out" "$1" "$([ "$status" = 0 ] && echo passed || echo FAILED)"
+  return "$status"
+}
+wine_console_tests() {
+  export -f wine_console_test
+  ls tests/tmux/wine_*.sh | grep -v '_lib\.sh$' |
+    xargs -P "$jobs" -I{} bash -c 'wine_console_test "$1" "$2"' _ {} "$root/build-win/bin"
+}
 if command -v tmux > /dev/null; then
-  for test in tests/tmux/wine_*.sh; do
-    [[ "$test" == *_lib.sh ]] || run bash "$test" "$root/build-win/bin"
-  done
+  run wine_console_tests
 else
   (missing "tmux not found: the Wine console tests cannot run") || failed+=("the Wine console tests: no tmux")
 fi

@@ -32,10 +32,6 @@ struct OutputFile {
     std::uint64_t Written = 0;  // bytes known to be in the file
 };
 
-// Called once at start: a write beyond a file-size limit then fails as a
-// write instead of ending the process.
-void PrepareProcess();
-
 // Opens a regular file for reading; nothing for a missing file, a folder, a
 // FIFO or a device, or a file another program holds exclusively. On Windows
 // a path that the ANSI code page does not find is tried as UTF-8 when it is
@@ -68,8 +64,5 @@ void CutBack(OutputFile& file);
 // flushes them to disk. On a failed write the file is cut back to what it
 // held before, so no partial row stays; a failed flush is not tried again.
 bool WriteDurably(OutputFile& file, std::initializer_list<std::string_view> parts);
-
-// The decimal separator of the user's locale, "." when it gives none.
-char LocaleDecimalSeparator();
 
 }  // namespace files

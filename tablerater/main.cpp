@@ -2,6 +2,7 @@
 #include "run_batch.h"
 
 // tablerater [TABLE]: the table named, or the one krv.ini names.
-const command_line::Program& command_line::ThisProgram = command_line::Tablerater;
-
-void command_line::RunProgram(const std::optional<std::string>& table) { batch::RunBatch(table); }
+int main(int argc, char** argv) {
+    return command_line::Main({argc, argv}, command_line::Tablerater,
+                              [](const std::optional<std::string>& table) { batch::RunBatch(table); });
+}

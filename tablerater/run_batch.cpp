@@ -6,12 +6,14 @@
 #include <string>
 
 #include "fields.h"
+#include "decimal_separator.h"
 #include "files.h"
 #include "line_verdict.h"
 #include "messages.h"
 #include "console.h"
 #include "path_text.h"
 #include "paths.h"
+#include "process_setup.h"
 #include "rating.h"
 #include "row_parser.h"
 #include "stop_with_message.h"
@@ -137,8 +139,8 @@ void WarnOfHeaderRow(bool headerIsRow) {
 
 void RunBatch(const std::optional<std::string>& namedTable) {
     console::painted::Open(80, 25);
-    files::PrepareProcess();
-    const char decimalSeparator = files::LocaleDecimalSeparator();
+    PrepareProcess();
+    const char decimalSeparator = table::LocaleDecimalSeparator();
 
     const std::string tablePath = namedTable ? *namedTable : ReadTablePath();
     const LoadedTable table = LoadTable(tablePath, namedTable.has_value());

@@ -3,8 +3,9 @@
 
 namespace command_line {
 
-int Dispatch(const Program& program, std::span<const std::string> arguments, Syntax syntax) {
-    const Command command = ReadArguments(arguments, program.Takes, syntax);
+int Main(MainArguments arguments, const Program& program, Run run) {
+    const Syntax syntax = PlatformSyntax();
+    const Command command = ReadArguments(ProgramArguments(arguments), program.Takes, syntax);
     switch (command.What) {
         case Action::ShowHelp:
             WriteText(Stream::Output, HelpText(program, syntax));
@@ -18,7 +19,8 @@ int Dispatch(const Program& program, std::span<const std::string> arguments, Syn
         case Action::Run:
             break;
     }
-    RunProgram(command.Table);
+    run(command.Table);
+    return 0;  // not reached: the run ends the process
 }
 
 }  // namespace command_line

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <clocale>
-#include <csignal>
 #include <vector>
 
 #include "../files.h"
@@ -22,8 +20,6 @@ int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
 bool HasNul(const std::string& path) { return path.find('\0') != std::string::npos; }
 
 }  // namespace
-
-void PrepareProcess() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool OpenForReading(const std::string& path, InputFile& file) {
     if (path.empty() || HasNul(path)) return false;
@@ -122,16 +118,6 @@ bool FlushToDisk(OutputFile& file) { return fdatasync(Fd(file.Handle)) == 0; }
 
 void CutBack(OutputFile& file) {
     if (ftruncate(Fd(file.Handle), static_cast<off_t>(file.Written)) == 0) lseek(Fd(file.Handle), 0, SEEK_END);
-}
-
-char LocaleDecimalSeparator() {
-    char separator = '.';
-    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
-        const char* point = std::localeconv()->decimal_point;
-        if (point != nullptr && point[0] != '\0') separator = point[0];
-    }
-    std::setlocale(LC_NUMERIC, "C");
-    return separator;
 }
 
 }  // namespace files

@@ -83,8 +83,6 @@ struct SpelledPath {
 
 // A path on a drive that is not ready fails as an open instead of asking the
 // user in a dialog box.
-void PrepareProcess() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
-
 bool OpenForReading(const std::string& path, InputFile& file) {
     if (path.empty() || HasNul(path)) return false;
     // The ANSI code page first; a path saved as UTF-8 (Notepad's default)
@@ -190,15 +188,6 @@ void CutBack(OutputFile& file) {
     LARGE_INTEGER end{};
     end.QuadPart = static_cast<LONGLONG>(file.Written);
     if (SetFilePointerEx(Handle(file.Handle), end, nullptr, FILE_BEGIN)) SetEndOfFile(Handle(file.Handle));
-}
-
-char LocaleDecimalSeparator() {
-    char separator[8] = {};
-    if (GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, separator, sizeof separator) > 0 &&
-        separator[0] != '\0') {
-        return separator[0];
-    }
-    return '.';
 }
 
 }  // namespace files

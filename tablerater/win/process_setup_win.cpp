@@ -1,0 +1,9 @@
+#include <windows.h>
+
+#include "../process_setup.h"
+
+namespace batch {
+
+void PrepareProcess() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
+
+}  // namespace batch
