@@ -14,12 +14,20 @@ check_cxx_source_compiles("
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381);
 int main() { return 0; }" RATING_HARDWARE_EXTENDED)
 
-find_path(MPFR_INCLUDE_DIR mpfr.h)
+# mpfr.h where the compiler finds it by itself (a cross toolchain file may
+# name the target's header folders after its own), else where it is found.
+include(CheckIncludeFileCXX)
+check_include_file_cxx(mpfr.h RATING_MPFR_HEADER)
+if(NOT RATING_MPFR_HEADER)
+  find_path(MPFR_INCLUDE_DIR mpfr.h)
+endif()
 find_library(MPFR_LIBRARY mpfr)
 find_library(GMP_LIBRARY gmp)
-if(MPFR_INCLUDE_DIR AND MPFR_LIBRARY AND GMP_LIBRARY)
+if((RATING_MPFR_HEADER OR MPFR_INCLUDE_DIR) AND MPFR_LIBRARY AND GMP_LIBRARY)
   add_library(rating_mpfr INTERFACE)
-  target_include_directories(rating_mpfr SYSTEM INTERFACE ${MPFR_INCLUDE_DIR})
+  if(NOT RATING_MPFR_HEADER)
+    target_include_directories(rating_mpfr SYSTEM INTERFACE ${MPFR_INCLUDE_DIR})
+  endif()
   target_link_libraries(rating_mpfr INTERFACE ${MPFR_LIBRARY} ${GMP_LIBRARY})
 endif()
 

@@ -1,12 +1,11 @@
 #include "portable_extended.h"
 
 #include <cstdio>
-#include <utility>
 
 namespace rating {
 namespace {
 
-constexpr mpfr_prec_t Precision = std::numeric_limits<PortableExtended>::digits;
+constexpr mpfr_exp_t Precision = std::numeric_limits<PortableExtended>::digits;
 // MPFR's exponents count from a significand in [1/2, 1): the largest finite
 // value is just below 2^16384, the smallest subnormal 2^-16445 = 1/2 * 2^-16444.
 constexpr mpfr_exp_t Emax = std::numeric_limits<PortableExtended>::max_exponent;
@@ -35,8 +34,8 @@ PortableExtended Computed(Operation operation) {
 }  // namespace
 
 PortableExtended::PortableExtended() {
-    mpfr_init2(value_, Precision);
-    mpfr_set_zero(value_, 1);
+    mpfr_custom_init(significand_, Bits);
+    mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, Bits, significand_);
 }
 
 PortableExtended::PortableExtended(double value) : PortableExtended() {
@@ -49,27 +48,14 @@ PortableExtended::PortableExtended(long double value) : PortableExtended() {
     Subnormalize(value_, mpfr_set_ld(value_, value, MPFR_RNDN));
 }
 
-PortableExtended::PortableExtended(const PortableExtended& other) {
-    mpfr_init2(value_, Precision);
+PortableExtended::PortableExtended(const PortableExtended& other) : PortableExtended() {
     mpfr_set(value_, other.value_, MPFR_RNDN);
-}
-
-PortableExtended::PortableExtended(PortableExtended&& other) noexcept {
-    mpfr_init2(value_, Precision);
-    mpfr_swap(value_, other.value_);
 }
 
 PortableExtended& PortableExtended::operator=(const PortableExtended& other) {
     mpfr_set(value_, other.value_, MPFR_RNDN);
     return *this;
 }
-
-PortableExtended& PortableExtended::operator=(PortableExtended&& other) noexcept {
-    mpfr_swap(value_, other.value_);
-    return *this;
-}
-
-PortableExtended::~PortableExtended() { mpfr_clear(value_); }
 
 void PortableExtended::SetWhole(std::intmax_t value) {
     UseFormatRange();

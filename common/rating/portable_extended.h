@@ -32,10 +32,7 @@ public:
     PortableExtended(double value);       // exact: double fits in the format
     PortableExtended(long double value);  // rounded to the format
     PortableExtended(const PortableExtended& other);
-    PortableExtended(PortableExtended&& other) noexcept;
     PortableExtended& operator=(const PortableExtended& other);
-    PortableExtended& operator=(PortableExtended&& other) noexcept;
-    ~PortableExtended();
 
     // Truncated toward zero; the caller checks the range first.
     template <std::integral Whole>
@@ -76,6 +73,10 @@ private:
     void SetWhole(std::uintmax_t value);
     std::intmax_t WholePart() const;
 
+    // The significand lives in the object itself (MPFR's custom interface):
+    // no allocation per value, nothing to free.
+    static constexpr int Bits = 64;
+    mp_limb_t significand_[(Bits + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS];
     mpfr_t value_;
 };
 

@@ -114,7 +114,18 @@ bool WriteAll(OutputFile& file, std::initializer_list<std::string_view> parts) {
     return true;
 }
 
-bool FlushToDisk(OutputFile& file) { return fdatasync(Fd(file.Handle)) == 0; }
+// The file's data to the disk itself: fdatasync where the system has it
+// (CMake looks); else, on macOS, which does not declare it and whose fsync
+// leaves the data in the drive's cache, fcntl(F_FULLFSYNC); else fsync.
+bool FlushToDisk(OutputFile& file) {
+#if RATING_HAVE_FDATASYNC
+    return fdatasync(Fd(file.Handle)) == 0;
+#elif defined(F_FULLFSYNC)
+    return fcntl(Fd(file.Handle), F_FULLFSYNC) != -1;
+#else
+    return fsync(Fd(file.Handle)) == 0;
+#endif
+}
 
 void CutBack(OutputFile& file) {
     if (ftruncate(Fd(file.Handle), static_cast<off_t>(file.Written)) == 0) lseek(Fd(file.Handle), 0, SEEK_END);
