@@ -247,22 +247,25 @@ void StartReply() {}
 void EndReply() {}
 
 int ReadKeyPress(KeyFilter filter) {
-    const bool polling = filter == KeyFilter::NoLoneModifiers;
+    const bool peeking = filter == KeyFilter::NoLoneModifiers;
     for (;;) {
         INPUT_RECORD record{};
         DWORD count = 0;
-        if (polling) {
+        if (peeking) {
             // Peeked rather than counted: Wine's console in a terminal reads
-            // the terminal only for a program that looks at its input records.
+            // the terminal only for a program that looks at its input
+            // records (or waits on its input handle). Between peeks the wait
+            // sleeps until the handle is signalled by input: an idle wait
+            // costs no CPU.
             if (!PeekConsoleInputW(g_in, &record, 1, &count)) return -1;
             if (count == 0) {
-                Sleep(1);
+                if (WaitForSingleObject(g_in, INFINITE) == WAIT_FAILED) return -1;
                 continue;
             }
         }
         if (!ReadConsoleInputW(g_in, &record, 1, &count)) return -1;
         if (count != 1) continue;
-        if (const auto key = win::KeyPressOf(record, polling)) return *key;
+        if (const auto key = win::KeyPressOf(record, peeking)) return *key;
     }
 }
 
