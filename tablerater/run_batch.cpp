@@ -12,6 +12,7 @@
 #include "console.h"
 #include "path_text.h"
 #include "paths.h"
+#include "progress.h"
 #include "rating.h"
 #include "row_parser.h"
 #include "stop_with_message.h"
@@ -154,6 +155,7 @@ void RunBatch(const std::optional<std::string>& namedTable) {
     // Every rated row goes to disk before the next is read, so an
     // interrupted run keeps every finished row.
     std::string tail;
+    Progress progress = StartProgress(table.Bytes);
     do {
         ++lineNumber;
         const table::TableLine line = table::ReadLine(table.Bytes, position);
@@ -165,6 +167,7 @@ void RunBatch(const std::optional<std::string>& namedTable) {
         tail = '\t' + std::to_string(*rating);
         tail += table::OutputLineEnd(line);
         Write(output, line.Bytes, tail, lineNumber);
+        UpdateProgress(progress, lineNumber);
     } while (position.TableCursor <= position.TableLast);
 
     console::painted::WriteLineColored(console::Yellow, SuccessMessage);
