@@ -23,6 +23,7 @@ BATCH_KEY_HINT='Нажмите любую клавишу\.\.\. *$'
 # The hint to press any key on the row under the last message.
 batch_expect_key_hint() {
     local row
+    wait_for "^$BATCH_KEY_HINT"
     row=$(tt_row_of "^$BATCH_KEY_HINT")
     ((row >= 1)) || tt_fail "no hint to press a key"
     tt_row $((row - 1)) | grep -Eq '[^ ]' || tt_fail "the hint is not right under the message"
