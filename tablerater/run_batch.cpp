@@ -14,6 +14,7 @@
 #include "path_text.h"
 #include "paths.h"
 #include "process_setup.h"
+#include "progress.h"
 #include "rating.h"
 #include "row_parser.h"
 #include "stop_with_message.h"
@@ -156,6 +157,7 @@ void RunBatch(const std::optional<std::string>& namedTable) {
     // Every rated row goes to disk before the next is read, so an
     // interrupted run keeps every finished row.
     std::string tail;
+    Progress progress = StartProgress(table.Bytes);
     do {
         ++lineNumber;
         const table::TableLine line = table::ReadLine(table.Bytes, position);
@@ -167,6 +169,7 @@ void RunBatch(const std::optional<std::string>& namedTable) {
         tail = '\t' + std::to_string(*rating);
         tail += table::OutputLineEnd(line);
         Write(output, line.Bytes, tail, lineNumber);
+        UpdateProgress(progress, lineNumber);
     } while (position.TableCursor <= position.TableLast);
 
     console::painted::WriteLineColored(console::Yellow, SuccessMessage);

@@ -9,9 +9,14 @@
 namespace console::painted {
 namespace {
 
+// "Нажмите любую клавишу..."
+constexpr char PressAnyKey[] =
+    "\x8D\xA0\xA6\xAC\xA8\xE2\xA5 \xAB\xEE\xA1\xE3\xEE \xAA\xAB\xA0\xA2\xA8\xE8\xE3...";
+
 ColorState g_colors;
 backend::Streams g_streams;
 TextArea g_area;
+bool g_statusShown = false;  // on the cursor's row
 
 // Nothing is sent to the console when a colour changes: the text is painted
 // cell by cell in the current attribute.
@@ -20,6 +25,8 @@ void PaintLine(std::uint8_t color, const Text& text, backend::Stream plainStream
     Text line = CutText(text, backend::AsIsCharacterLength);
     line.Add("\r\n");
     if (g_streams.OutputIsConsole) {
+        if (g_statusShown) BlankCursorRow(g_area, g_colors.Attribute);
+        g_statusShown = false;
         PaintText(g_area, line, g_colors.Attribute, backend::AsIsCharacterLength);
         backend::ShowChangedRows(g_area);
     } else {
@@ -51,9 +58,25 @@ void Open(std::int16_t width, std::int16_t height) {
 void WriteLineColored(std::uint8_t color, const Text& text) { PaintLine(color, text, backend::Stream::Output); }
 void WriteFailureLine(std::uint8_t color, const Text& text) { PaintLine(color, text, backend::Stream::Error); }
 
+void ShowStatus(std::string_view cp866) {
+    if (!g_streams.OutputIsConsole) return;
+    const int x = g_area.CursorX;
+    const int y = g_area.CursorY;
+    BlankCursorRow(g_area, g_colors.Attribute);
+    g_area.CursorX = 0;
+    // One row at most: a longer text would wrap and could scroll the area.
+    PaintBytes(g_area, cp866.substr(0, static_cast<std::size_t>(g_area.Width) - 1),
+               MakeAttribute(LightGrey, g_colors.Background));
+    g_area.CursorX = x;
+    g_area.CursorY = y;
+    g_statusShown = true;
+    backend::ShowChangedRows(g_area);
+}
+
 int WaitKey() {
     // A wait for a key needs a screen that shows what to read.
     if (!g_streams.OutputIsConsole) return EndOfInput;
+    PaintLine(LightGrey, PressAnyKey, backend::Stream::Output);
     if (!g_streams.InputIsConsole) return input::NextByteAsKey();
     return backend::ReadKeyPress(backend::KeyFilter::NoLoneModifiers);
 }

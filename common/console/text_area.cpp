@@ -51,6 +51,14 @@ const Cell& CellAt(const TextArea& area, int x, int y) {
                       static_cast<std::size_t>(x)];
 }
 
+void BlankCursorRow(TextArea& area, std::uint8_t attribute) {
+    const auto row = static_cast<std::size_t>(area.CursorY);
+    const auto width = static_cast<std::size_t>(area.Width);
+    std::fill(area.Cells.begin() + static_cast<std::ptrdiff_t>(row * width),
+              area.Cells.begin() + static_cast<std::ptrdiff_t>((row + 1) * width), Cell{' ', attribute, {}});
+    area.RowChanged[row] = true;
+}
+
 void PaintBytes(TextArea& area, std::string_view bytes, std::uint8_t attribute) {
     for (const char byte : bytes) {
         switch (byte) {

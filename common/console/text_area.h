@@ -46,4 +46,7 @@ void PaintText(TextArea& area, const Text& text, std::uint8_t attribute, Charact
 
 const Cell& CellAt(const TextArea& area, int x, int y);
 
+// Blanks the cursor's row in attribute; the cursor stays.
+void BlankCursorRow(TextArea& area, std::uint8_t attribute);
+
 }  // namespace console

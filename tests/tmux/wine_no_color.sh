@@ -19,6 +19,7 @@ printf 'Moss toad\t10\t10\t1\t3\t10\t100\r\n' >> creatures.txt
 run_both() {
     wine_run tablerater.exe
     wait_for '^Всё прошло успешно! *$'
+    wait_for '^Нажмите любую клавишу\.\.\. *$'
     wine_still_running tablerater.exe
     SCREENS=$(tt_screen)
     tt_type x

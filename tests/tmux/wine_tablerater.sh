@@ -1,8 +1,9 @@
 #!/bin/bash
 # tablerater.exe in Wine's console inside tmux at 80x25: with a good table
-# the yellow success message at the top-left of a cleared screen and a key
-# wait, exit code 0 after a key, the rated table written; without krv.ini
-# the red message, a key wait and exit code 4294967295 (the shell sees 255).
+# the yellow success message at the top-left of a cleared screen, the light
+# grey hint to press any key under it and a key wait, exit code 0 after a
+# key, the rated table written; without krv.ini the red message, the hint, a
+# key wait and exit code 4294967295 (the shell sees 255).
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/wine_lib.sh"
 tt_init wine_tablerater "$1"
@@ -19,7 +20,9 @@ wait_for '^OLD LINE 40$'
 wine_run tablerater.exe
 wait_for_e '<93>Всё прошло успешно!'
 expect_row_e 0 '^(<[0-9;]*>)*<93>Всё прошло успешно!<97> *$'
-[[ -z "$(tt_screen | sed -n '2,25p' | tr -d ' \n')" ]] || tt_fail "the screen was not cleared"
+wait_for_e '^(<[0-9;]*>)*<37>Нажмите любую клавишу\.\.\.'
+expect_row 1 '^Нажмите любую клавишу\.\.\. *$'
+[[ -z "$(tt_screen | sed -n '3,25p' | tr -d ' \n')" ]] || tt_fail "the screen was not cleared"
 wine_still_running tablerater.exe
 tt_type x
 wait_for '^EXIT=0 *$'
@@ -29,6 +32,8 @@ rm krv.ini
 wine_run tablerater.exe
 wait_for_e '<91>Не могу найти или открыть файл krv.ini!'
 expect_row_e 0 '^(<[0-9;]*>)*<91>Не могу найти или открыть файл krv.ini!<97> *$'
+wait_for '^Нажмите любую клавишу\.\.\. *$'
+expect_row 1 '^Нажмите любую клавишу\.\.\. *$'
 wine_still_running tablerater.exe
 tt_keys Escape
 wait_for '^EXIT=255 *$'

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "console_text.h"
 #include "palette.h"
@@ -27,8 +28,15 @@ void WriteLineColored(std::uint8_t color, const Text& text);
 // The same for a failure, which plain output sends to the error stream.
 void WriteFailureLine(std::uint8_t color, const Text& text);
 
+// Shows a CP866 text of printable bytes (one row at most) in light grey on the row at the cursor
+// without moving the cursor: a status that the next ShowStatus replaces and
+// the next line painted blanks and takes the row of. Without a screen
+// nothing is shown.
+void ShowStatus(std::string_view cp866);
+
 // Blocks until a key press other than a lone Shift, Ctrl, Alt or lock key
 // and returns its character byte, or EndOfInput when the input has ended.
+// On a screen a light grey line under the text says to press any key first.
 // Without a screen (the output is a file or a pipe) nothing is waited for,
 // whatever the input: EndOfInput at once.
 int WaitKey();

@@ -1,0 +1,38 @@
+#include "progress.h"
+
+#include "console.h"
+#include "table_reader.h"
+
+namespace batch {
+
+std::uint64_t LinesIn(std::string_view table) {
+    table::TablePosition position = table::StartOf(table);
+    std::uint64_t lines = 0;
+    do {
+        table::ReadLine(table, position);
+        ++lines;
+    } while (position.TableCursor <= position.TableLast);
+    return lines;
+}
+
+std::string ProgressText(std::uint64_t linesDone, std::uint64_t totalLines) {
+    // "Обработано строк: "
+    return "\x8E\xA1\xE0\xA0\xA1\xAE\xE2\xA0\xAD\xAE \xE1\xE2\xE0\xAE\xAA: " + std::to_string(linesDone) +
+           " \xA8\xA7 " + std::to_string(totalLines);  // " из "
+}
+
+bool ProgressDue(const Progress& progress, Clock::time_point now) {
+    return progress.Showing ? now - progress.LastShown >= ProgressInterval : now - progress.Started >= ProgressDelay;
+}
+
+Progress StartProgress(std::string_view table) { return {LinesIn(table), Clock::now(), {}, false}; }
+
+void UpdateProgress(Progress& progress, std::uint64_t linesDone) {
+    const Clock::time_point now = Clock::now();
+    if (!ProgressDue(progress, now)) return;
+    console::painted::ShowStatus(ProgressText(linesDone, progress.TotalLines));
+    progress.LastShown = now;
+    progress.Showing = true;
+}
+
+}  // namespace batch
