@@ -1,7 +1,8 @@
 #!/bin/bash
 # tablerater in a terminal smaller than its 80x25 screen (60x20): a message
 # longer than a row wraps at the terminal's real right edge, so every
-# character shows; a key ends the run as ever.
+# character shows, with the key hint on the row under it; a key ends the
+# run as ever.
 TT_COLUMNS=60
 TT_ROWS=20
 . "$(dirname "$0")/lib.sh"
@@ -38,7 +39,9 @@ run_message() {
         row=$((row + (${#line} + 59) / 60))
     done
     expect_row_e 0 '^<91><40>'
-    [[ -z "$(tt_screen | sed -n "$((row + 1)),20p" | tr -d ' \n')" ]] || tt_fail "the screen was not cleared"
+    batch_expect_key_hint
+    [[ "$(tt_row_of "^$BATCH_KEY_HINT")" == "$row" ]] || tt_fail "the key hint is not on row $row, under the message"
+    [[ -z "$(tt_screen | sed -n "$((row + 2)),20p" | tr -d ' \n')" ]] || tt_fail "the screen was not cleared"
     batch_press_key 255
 }
 
