@@ -24,14 +24,6 @@ if [ ! -e /usr/lib/aarch64-linux-gnu/libmpfr.so ]; then
   exit 0
 fi
 
-failed=()
-run() {
-  echo "--- $*"
-  local begun=$(date +%s)
-  "$@" || failed+=("$*")
-  echo "--- $(( $(date +%s) - begun )) s"
-}
-
 run cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release \
   "${test_build_options[@]}"
 run cmake --build build-aarch64 -j"$jobs"
@@ -50,8 +42,4 @@ run cmake --build build-portable -j"$jobs" --target tablerater ratecalc
 run bash scripts/compare-builds.sh build-aarch64-e2e/bin build-aarch64/bin qemu-aarch64
 run bash scripts/compare-builds.sh build-aarch64-e2e/bin build-portable/bin
 
-echo "aarch64 stage: $(( $(date +%s) - started )) s"
-if [ ${#failed[@]} -gt 0 ]; then
-  printf 'failed: %s\n' "${failed[@]}"
-  exit 1
-fi
+finish_stage aarch64 "$started" || exit 1
