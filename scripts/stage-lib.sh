@@ -50,3 +50,23 @@ configure_sanitized() {
     -DCMAKE_CXX_FLAGS="-fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 }
+
+# run <command...>: one part of a stage that goes on after a failed part:
+# the part is shown and timed, and a failure is kept in failed.
+failed=()
+run() {
+  echo "--- $*"
+  local begun=$(date +%s)
+  "$@" || failed+=("$*")
+  echo "--- $(( $(date +%s) - begun )) s"
+}
+
+# finish_stage <name> <start, in seconds>: the stage's time, then the parts
+# that failed, if any (status 1).
+finish_stage() {
+  echo "$1 stage: $(( $(date +%s) - $2 )) s"
+  if [ ${#failed[@]} -gt 0 ]; then
+    printf 'failed: %s\n' "${failed[@]}"
+    return 1
+  fi
+}

@@ -34,14 +34,6 @@ wineserver -p
 # here, with no output, they keep no test's pipe open.
 cmake/wine-run.sh cmd /c exit 0 >/dev/null 2>&1 </dev/null
 
-failed=()
-run() {
-  echo "--- $*"
-  local begun=$(date +%s)
-  "$@" || failed+=("$*")
-  echo "--- $(( $(date +%s) - begun )) s"
-}
-
 run cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   "${test_build_options[@]}"
 run cmake --build build-win -j"$jobs"
@@ -88,8 +80,4 @@ else
   (missing "tmux not found: the Wine console tests cannot run") || failed+=("the Wine console tests: no tmux")
 fi
 
-echo "Windows stage: $(( $(date +%s) - started )) s"
-if [ ${#failed[@]} -gt 0 ]; then
-  printf 'failed: %s\n' "${failed[@]}"
-  exit 1
-fi
+finish_stage Windows "$started" || exit 1

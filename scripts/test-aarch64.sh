@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The aarch64 build, whose long double is not the 80-bit extended format:
+# cross-built (cmake/aarch64-linux-gnu.cmake), its unit tests and fuzz seeds
+# run under qemu-aarch64, then the native end-to-end tests run its programs
+# through qemu-aarch64, and random tables and calculator replies are rated
+# byte-identically by it, by the x86-64 build with
+# RATING_PORTABLE_ARITHMETIC=ON and by the x86-64 build's long double. Every
+# part runs; the stage fails at the end if any part failed.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+. scripts/stage-lib.sh
+root="$PWD"
+jobs="${RATING_JOBS:-2}"
+started=$(date +%s)
+
+for tool in aarch64-linux-gnu-g++ qemu-aarch64 python3; do
+  if ! command -v "$tool" >/dev/null; then
+    missing "$tool not found: the aarch64 stage cannot run"
+    exit 0
+  fi
+done
+if [ ! -e /usr/lib/aarch64-linux-gnu/libmpfr.so ]; then
+  missing "libmpfr-dev:arm64 not installed: the aarch64 stage cannot run"
+  exit 0
+fi
+
+run cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release \
+  "${test_build_options[@]}"
+run cmake --build build-aarch64 -j"$jobs"
+run run_ctest build-aarch64 -j"$jobs"
+
+# The end-to-end runner and the reference programs are the native build's
+# (long double), which the native stage has built already.
+run configure_native
+run cmake --build build -j"$jobs" --target e2e_tests tablerater ratecalc
+run env RATING_RUNNER=qemu-aarch64 RATING_BIN_DIR="$root/build-aarch64/bin" \
+  build/bin/e2e_tests --gtest_brief=1
+
+# The same programs on x86-64 with the MPFR path.
+run cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DRATING_PORTABLE_ARITHMETIC=ON -DRATING_TESTS=OFF \
+  "-DRATING_WARNINGS_AS_ERRORS=$(in_ci && echo ON || echo OFF)"
+run cmake --build build-portable -j"$jobs" --target tablerater ratecalc
+run bash scripts/compare-builds.sh build/bin build-aarch64/bin qemu-aarch64
+run bash scripts/compare-builds.sh build/bin build-portable/bin
+
+finish_stage aarch64 "$started" || exit 1
