@@ -34,7 +34,7 @@ run run_ctest build-aarch64 -j"$jobs"
 run configure_native
 run cmake --build build -j"$jobs" --target e2e_tests tablerater ratecalc
 run env RATING_RUNNER=qemu-aarch64 RATING_BIN_DIR="$root/build-aarch64/bin" \
-  build/bin/e2e_tests --gtest_brief=1
+  ctest --test-dir build --output-on-failure --no-tests=error -L e2e -j"$jobs"
 
 # The same programs on x86-64 with the MPFR path.
 run cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DRATING_PORTABLE_ARITHMETIC=ON -DRATING_TESTS=OFF \
