@@ -1,5 +1,7 @@
 // What one table row costs besides its flush to disk: ParseRow + ComputeRating
-// for rows of each number form, and ReadLine over a whole table.
+// for rows of each number form, and ReadLine over a whole table. Built with
+// RATING_PORTABLE_ARITHMETIC=ON it measures the MPFR path (as on aarch64),
+// otherwise the path the build's CPU uses.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "rating.h"
 
@@ -32,16 +33,21 @@ struct DefenseAndDamage {
 };
 
 // multiplier: x 10 then / 3 for every whole defence step; nothing when it
-// leaves the range of the format.
+// leaves the range of the format. Every row with as many steps gets the same
+// multiplier, so each one is worked out once, from the one before it, and
+// kept (the programs run on one thread).
 template <typename Number>
 std::optional<Number> StepMultiplier(const Number& steps) {
-    Number multiplier = 1;
-    for (Number step = 0; step < steps; step = step + 1) {
-        multiplier = multiplier * StepGainNumerator;
-        if (isinf(multiplier)) return std::nullopt;
-        multiplier = multiplier / StepGainDenominator;
+    static std::vector<Number> known{Number(1)};  // known[n]: after n steps
+    static bool rangeLeft = false;                // the next step overflows
+    while (!rangeLeft && Number(known.size() - 1) < steps) {
+        const Number multiplied = known.back() * StepGainNumerator;
+        rangeLeft = isinf(multiplied);
+        if (!rangeLeft) known.push_back(multiplied / StepGainDenominator);
     }
-    return multiplier;
+    if (Number(known.size() - 1) < steps) return std::nullopt;
+    if (!(steps > 0)) return known.front();  // no step: 1
+    return known[static_cast<std::size_t>(steps)];
 }
 
 template <typename Number>
