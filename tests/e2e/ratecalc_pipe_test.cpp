@@ -95,10 +95,11 @@ TEST(RatecalcPipe, ReadsRepliesAsTheConsoleWouldGiveThem) {
 
 TEST(RatecalcPipe, AsksAgainAfterAReplyThatIsNotAWholeNumber) {
     // Beyond the 32-bit range a decimal reply is refused, not wrapped round;
-    // a reply is one whole number, with nothing but blanks after it.
+    // a reply is one whole number, with nothing but blanks after it. The
+    // script is in the character set the programs write in, as a user's is.
     const RunResult result = RunCalculator(
-        "abc\n1 000\n10\n1.5\n$\n4294967296\n99999999999\n4294967295\n2147483648\n10\n12 5\n1\n"
-        "1000 штук\n3\n10\n100\n");
+        "abc\n1 000\n10\n1.5\n$\n4294967296\n99999999999\n4294967295\n2147483648\n10\n12 5\n1\n" +
+        Shown(Cp866("1000 штук")) + "\n3\n10\n100\n");
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Stdout,
               Passes({Pass(MossToad, "98",
