@@ -1,5 +1,9 @@
 #include "painted_screen.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "backend.h"
 #include "colour_choice.h"
 #include "input_buffer.h"
@@ -13,10 +17,30 @@ namespace {
 constexpr char PressAnyKey[] =
     "\x8D\xA0\xA6\xAC\xA8\xE2\xA5 \xAB\xEE\xA1\xE3\xEE \xAA\xAB\xA0\xA2\xA8\xE8\xE3...";
 
+// A line painted into the area, with its own copy of the bytes, so the area
+// can be painted again at another size.
+struct PaintedLine {
+    std::uint8_t Attribute = 0;
+    std::vector<std::pair<std::string, bool>> Parts;  // bytes, already in the output's encoding
+
+    Text AsText() const {
+        Text text;
+        for (const auto& [bytes, asIs] : Parts) asIs ? text.AddAsIs(bytes) : text.Add(bytes);
+        return text;
+    }
+};
+
 ColorState g_colors;
 backend::Streams g_streams;
 TextArea g_area;
 bool g_statusShown = false;  // on the cursor's row
+backend::ScreenSize g_asked;         // the screen the program asked for
+std::uint8_t g_blankAttribute = 0;   // what the area was cleared in
+std::vector<PaintedLine> g_painted;  // every line since the area was cleared
+
+void Paint(const PaintedLine& line) {
+    PaintText(g_area, line.AsText(), line.Attribute, backend::AsIsCharacterLength);
+}
 
 // Nothing is sent to the console when a colour changes: the text is painted
 // cell by cell in the current attribute.
@@ -27,7 +51,10 @@ void PaintLine(std::uint8_t color, const Text& text, backend::Stream plainStream
     if (g_streams.OutputIsConsole) {
         if (g_statusShown) BlankCursorRow(g_area, g_colors.Attribute);
         g_statusShown = false;
-        PaintText(g_area, line, g_colors.Attribute, backend::AsIsCharacterLength);
+        PaintedLine painted{g_colors.Attribute, {}};
+        for (const Text::Part& part : line.Parts()) painted.Parts.emplace_back(std::string(part.Bytes), part.AsIs);
+        Paint(painted);
+        g_painted.push_back(std::move(painted));
         backend::ShowChangedRows(g_area);
     } else {
         plain::Write(plainStream, line);
@@ -35,10 +62,17 @@ void PaintLine(std::uint8_t color, const Text& text, backend::Stream plainStream
     SetTextColor(g_colors, g_colors.PreviousForeground);
 }
 
-// The whole area again, from the cells the program painted, where the
-// console lost its screen.
+// The whole area again where the console lost its screen: from the cells the
+// program painted, or, where the screen now shows another size, from the
+// lines painted so far, wrapped at its new edge (a status row is not kept).
 void ShowAgain() {
-    backend::SetScreenSize(static_cast<std::int16_t>(g_area.Width), static_cast<std::int16_t>(g_area.Height));
+    const backend::ScreenSize shown = backend::SetScreenSize(static_cast<std::int16_t>(g_asked.Width),
+                                                             static_cast<std::int16_t>(g_asked.Height));
+    if (shown.Width != g_area.Width || shown.Height != g_area.Height) {
+        ResetTextArea(g_area, shown.Width, shown.Height, g_blankAttribute);
+        for (const PaintedLine& line : g_painted) Paint(line);
+        g_statusShown = false;
+    }
     g_area.RowChanged.assign(g_area.RowChanged.size(), true);
     backend::ShowChangedRows(g_area);
 }
@@ -49,8 +83,10 @@ void Open(std::int16_t width, std::int16_t height) {
     g_streams = TakeStreams(false);
     SetColors(g_colors, White, Black);
     if (!g_streams.OutputIsConsole) return;
+    g_asked = {width, height};
+    g_blankAttribute = g_colors.Attribute;
     const backend::ScreenSize shown = backend::SetScreenSize(width, height);
-    ResetTextArea(g_area, shown.Width, shown.Height, g_colors.Attribute);
+    ResetTextArea(g_area, shown.Width, shown.Height, g_blankAttribute);
     backend::ShowChangedRows(g_area);
     backend::OnScreenLost(ShowAgain);
 }
