@@ -51,6 +51,14 @@ configure_sanitized() {
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 }
 
+# begin_stage: a stage of parts (see run) starts: the repository's folder,
+# the jobs to run at once, and the stage's start for finish_stage.
+begin_stage() {
+  root="$PWD"
+  jobs="${RATING_JOBS:-2}"
+  started=$(date +%s)
+}
+
 # run <command...>: one part of a stage that goes on after a failed part:
 # the part is shown and timed, and a failure is kept in failed.
 failed=()

@@ -9,9 +9,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 . scripts/stage-lib.sh
-root="$PWD"
-jobs="${RATING_JOBS:-2}"
-started=$(date +%s)
+begin_stage
 
 for tool in aarch64-linux-gnu-g++ qemu-aarch64 python3; do
   if ! command -v "$tool" >/dev/null; then

@@ -6,9 +6,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 . scripts/stage-lib.sh
-root="$PWD"
-jobs="${RATING_JOBS:-2}"
-started=$(date +%s)
+begin_stage
 
 # A Wine prefix of this run's own, and one Wine server kept up for the whole
 # stage instead of one started per test program.
