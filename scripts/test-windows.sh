@@ -45,7 +45,7 @@ run run_ctest build-win -j"$jobs"
 # programs in a locale of their own run alone, one after another.
 own_locale='^(CommandLine\.RatesTheTableNamedWithoutKrvIni|TableProperty\..*|Tablerater/RealFiles\..*|Tablerater\.ReadsTheDecimalSeparatorOfTheUsersLocale|LocaleEncoding\..*)$'
 wine_e2e() {
-  RATING_RUNNER=wine RATING_BIN_DIR="$root/build-win/bin" RATING_EXE_SUFFIX=.exe RATING_PLATFORM=win \
+  RATING_RUNNER="$root/tests/support/wine_start.sh" RATING_BIN_DIR="$root/build-win/bin" RATING_EXE_SUFFIX=.exe RATING_PLATFORM=win \
     ctest --test-dir build --output-on-failure --no-tests=error -L e2e "$@"
 }
 run configure_native
