@@ -25,11 +25,12 @@ bool ProgressDue(const Progress& progress, Clock::time_point now) {
     return progress.Showing ? now - progress.LastShown >= ProgressInterval : now - progress.Started >= ProgressDelay;
 }
 
-Progress StartProgress(std::string_view table) { return {LinesIn(table), Clock::now(), {}, false}; }
+Progress StartProgress(std::string_view table) { return {0, Clock::now(), {}, false, table}; }
 
 void UpdateProgress(Progress& progress, std::uint64_t linesDone) {
     const Clock::time_point now = Clock::now();
     if (!ProgressDue(progress, now)) return;
+    if (!progress.Showing) progress.TotalLines = LinesIn(progress.Table);
     console::painted::ShowStatus(ProgressText(linesDone, progress.TotalLines));
     progress.LastShown = now;
     progress.Showing = true;

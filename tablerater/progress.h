@@ -15,10 +15,11 @@ inline constexpr Clock::duration ProgressDelay = std::chrono::seconds(1);
 inline constexpr Clock::duration ProgressInterval = std::chrono::milliseconds(250);
 
 struct Progress {
-    std::uint64_t TotalLines = 0;
+    std::uint64_t TotalLines = 0;  // counted when the progress is first shown
     Clock::time_point Started;
     Clock::time_point LastShown;
     bool Showing = false;
+    std::string_view Table;
 };
 
 // The count of the table's lines, as the line reader cuts them.
@@ -31,6 +32,7 @@ std::string ProgressText(std::uint64_t linesDone, std::uint64_t totalLines);
 // a ProgressInterval later.
 bool ProgressDue(const Progress& progress, Clock::time_point now);
 
+// A run that ends within ProgressDelay never counts the table's lines.
 Progress StartProgress(std::string_view table);
 // Called after every line: shows the lines done when due. The final
 // message, painted on the progress's row, blanks it.

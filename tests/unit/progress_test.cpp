@@ -22,7 +22,7 @@ TEST(ProgressText, SaysTheLinesDoneOfAllLines) {
 
 TEST(ProgressDue, AfterASecondThenAFewTimesASecond) {
     const batch::Clock::time_point start{};
-    batch::Progress progress{10, start, {}, false};
+    batch::Progress progress{10, start, {}, false, {}};
     const std::pair<batch::Clock::duration, bool> first[] = {{0ms, false}, {999ms, false}, {1000ms, true}, {5s, true}};
     for (const auto& [after, due] : first) EXPECT_EQ(batch::ProgressDue(progress, start + after), due);
     progress.Showing = true;
