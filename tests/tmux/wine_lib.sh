@@ -9,9 +9,11 @@ export WINEPREFIX
 TT_ENV="WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='"
 TT_TIMEOUT=${TT_WINE_TIMEOUT:-60}
 
-# Runs a Windows program from the pane's shell on a cleared screen; the
-# shell shows its exit code as EXIT=<code>.
-wine_run() { tt_line "clear; wine '$BIN/$1'; echo EXIT=\$?"; }
+# Runs a Windows program from the pane's shell on a cleared screen, through
+# wine_start.sh (a start Wine gave up on is made again); the shell shows its
+# exit code as EXIT=<code>.
+WINE_START="$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/wine_start.sh"
+wine_run() { tt_line "clear; '$WINE_START' '$BIN/$1'; echo EXIT=\$?"; }
 
 # The program is still running (waiting), not ended.
 wine_still_running() {
