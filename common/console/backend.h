@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "console_text.h"
+#include "key_press.h"
+#include "standard_text.h"
 #include "text_area.h"
 
 namespace console::backend {
-
-enum class Stream { Output, Error };
 
 struct Streams {
     bool InputIsConsole = false;
@@ -31,9 +31,9 @@ Streams Take(bool ownConsole, bool colours);
 // them, and the bytes written as they are.
 std::string EncodePlain(const Text& text);
 void WritePlain(Stream stream, std::string_view bytes);
-// A text to a standard stream, also before (or without) Take: to a console
-// as the console shows text, to a file or a pipe as plain output.
-void WriteStandard(Stream stream, const Text& text);
+// The backend also writes console::WriteStandardText (standard_text.h), also
+// before (or without) Take: to a console as the console shows text, to a
+// file or a pipe as plain output.
 
 // The streamed console.
 void ApplyAttribute(std::uint8_t attribute);
@@ -71,7 +71,7 @@ void EndReply();
 
 enum class KeyFilter { AnyKey, NoLoneModifiers };
 // One key press from the console (key releases and other events are skipped),
-// or -1 when the console's input has gone.
+// or EndOfInput when the console's input has gone.
 int ReadKeyPress(KeyFilter filter);
 
 // showAgain draws the screen again from the program's own state where the

@@ -44,7 +44,7 @@ void Paint(const PaintedLine& line) {
 
 // Nothing is sent to the console when a colour changes: the text is painted
 // cell by cell in the current attribute.
-void PaintLine(std::uint8_t color, const Text& text, backend::Stream plainStream) {
+void PaintLine(std::uint8_t color, const Text& text, Stream plainStream) {
     SetTextColor(g_colors, color);
     Text line = CutText(text, backend::AsIsCharacterLength);
     line.Add("\r\n");
@@ -91,8 +91,8 @@ void Open(std::int16_t width, std::int16_t height) {
     backend::OnScreenLost(ShowAgain);
 }
 
-void WriteLineColored(std::uint8_t color, const Text& text) { PaintLine(color, text, backend::Stream::Output); }
-void WriteFailureLine(std::uint8_t color, const Text& text) { PaintLine(color, text, backend::Stream::Error); }
+void WriteLineColored(std::uint8_t color, const Text& text) { PaintLine(color, text, Stream::Output); }
+void WriteFailureLine(std::uint8_t color, const Text& text) { PaintLine(color, text, Stream::Error); }
 
 void ShowStatus(std::string_view cp866) {
     if (!g_streams.OutputIsConsole) return;
@@ -112,7 +112,7 @@ void ShowStatus(std::string_view cp866) {
 int WaitKey() {
     // A wait for a key needs a screen that shows what to read.
     if (!g_streams.OutputIsConsole) return EndOfInput;
-    PaintLine(LightGrey, PressAnyKey, backend::Stream::Output);
+    PaintLine(LightGrey, PressAnyKey, Stream::Output);
     if (!g_streams.InputIsConsole) return input::NextByteAsKey();
     return backend::ReadKeyPress(backend::KeyFilter::NoLoneModifiers);
 }

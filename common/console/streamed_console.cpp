@@ -35,7 +35,7 @@ void Write(const Text& text) {
         NoteShown(g_shown, g_colors.Attribute, text);
         backend::WriteToConsole(text);
     } else {
-        plain::Write(backend::Stream::Output, text);
+        plain::Write(Stream::Output, text);
     }
 }
 

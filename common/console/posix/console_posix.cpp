@@ -93,9 +93,6 @@ void WritePlain(Stream stream, std::string_view bytes) {
     terminal::WriteAll(stream == Stream::Error ? STDERR_FILENO : STDOUT_FILENO, bytes);
 }
 
-// A terminal takes the plain bytes too.
-void WriteStandard(Stream stream, const Text& text) { WritePlain(stream, EncodePlain(text)); }
-
 void ApplyAttribute(std::uint8_t attribute) { terminal::WriteColours(Colours(attribute)); }
 
 // A terminal's size is its user's: it is left as it is, and the requested
@@ -211,3 +208,10 @@ void OnScreenLost(void (*showAgain)()) { g_showAgain = showAgain; }
 void Exit(int code) { std::exit(code); }
 
 }  // namespace console::backend
+
+namespace console {
+
+// A terminal takes the plain bytes too.
+void WriteStandardText(Stream stream, const Text& text) { backend::WritePlain(stream, backend::EncodePlain(text)); }
+
+}  // namespace console

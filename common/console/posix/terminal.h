@@ -57,7 +57,7 @@ enum class KeyRead { Key, Gone, ScreenLost };
 KeyRead NextKey(DecodedKey& key);
 
 // One key press in raw mode (the mode before is back when it returns): its
-// character byte, or -1 when the terminal is gone. Pasted text is typed
+// character byte, or EndOfInput when the terminal is gone. Pasted text is typed
 // input, not a key press: it stays for the line input, and the first key
 // after it counts. showAgain draws the screen again where it was lost.
 int ReadKeyPress(void (*showAgain)());

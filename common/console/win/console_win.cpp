@@ -164,15 +164,6 @@ void WritePlain(Stream stream, std::string_view bytes) {
     WriteBytes(stream == Stream::Error ? GetStdHandle(STD_ERROR_HANDLE) : g_out, bytes);
 }
 
-void WriteStandard(Stream stream, const Text& text) {
-    const HANDLE handle = GetStdHandle(stream == Stream::Error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-    if (IsConsole(handle)) {
-        WriteWide(handle, text);
-    } else {
-        WriteBytes(handle, EncodePlain(text));
-    }
-}
-
 // Without colours the console's own stay current.
 void ApplyAttribute(std::uint8_t attribute) {
     if (g_colours) SetConsoleTextAttribute(g_out, attribute);
@@ -257,13 +248,13 @@ int ReadKeyPress(KeyFilter filter) {
             // records (or waits on its input handle). Between peeks the wait
             // sleeps until the handle is signalled by input: an idle wait
             // costs no CPU.
-            if (!PeekConsoleInputW(g_in, &record, 1, &count)) return -1;
+            if (!PeekConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
             if (count == 0) {
-                if (WaitForSingleObject(g_in, INFINITE) == WAIT_FAILED) return -1;
+                if (WaitForSingleObject(g_in, INFINITE) == WAIT_FAILED) return EndOfInput;
                 continue;
             }
         }
-        if (!ReadConsoleInputW(g_in, &record, 1, &count)) return -1;
+        if (!ReadConsoleInputW(g_in, &record, 1, &count)) return EndOfInput;
         if (count != 1) continue;
         if (const auto key = win::KeyPressOf(record, peeking)) return *key;
     }
@@ -278,3 +269,16 @@ void Exit(int code) {
 }
 
 }  // namespace console::backend
+
+namespace console {
+
+void WriteStandardText(Stream stream, const Text& text) {
+    const HANDLE handle = GetStdHandle(stream == Stream::Error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (backend::IsConsole(handle)) {
+        backend::WriteWide(handle, text);
+    } else {
+        backend::WriteBytes(handle, backend::EncodePlain(text));
+    }
+}
+
+}  // namespace console
