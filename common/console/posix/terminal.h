@@ -19,9 +19,9 @@ namespace console::terminal {
 // fresh one. colours: false when the program sends no colours, so none are
 // reset either. pastes: the terminal's bracketed paste mode is on while the
 // program runs, so pasted text comes marked (see DecodeKey).
+// Which streams are terminals, and the colours, are noted in the console's
+// state (backend::State()).
 void Take(bool lineAfterExit, bool colours, bool pastes);
-bool InputIsTerminal();
-bool OutputIsTerminal();
 
 void WriteAll(int fd, std::string_view bytes);
 
