@@ -48,10 +48,10 @@ void WritePlain(Stream stream, std::string_view bytes);
 // The streamed console.
 // Without colours (State().Colours false) the console's own stay current.
 void ApplyAttribute(std::uint8_t attribute);
-// Asks for a screen of width x height cells without touching what shows: a
-// Windows console sets its screen buffer to that size (its window is left
-// as it is; a size it refuses changes nothing); a terminal's size is its
-// user's, so nothing is sent to it.
+// Asks for a screen buffer of width x height cells: a Windows console sets
+// its buffer to that size and leaves its window as it is (a size it refuses
+// changes nothing); a terminal's size is its user's, so nothing is sent to
+// it.
 void RequestBufferSize(std::int16_t width, std::int16_t height);
 void MoveCursor(int x, int y);
 // Blanks width x height cells from the top-left in attribute; the cursor stays.
