@@ -51,7 +51,7 @@ void RunCalculator() {
         // A script (input that is not a console) waits for no key: the next
         // pass starts at once, unless its replies have ended.
         const int key = streamed::WaitKey();
-        if (key == streamed::KeyEscape || key == streamed::EndOfInput) streamed::ExitProgram(0);
+        if (key == console::KeyEscape || key == console::EndOfInput) streamed::ExitProgram(0);
         if (key == streamed::NoKeyFromScript && RepliesHaveEnded()) streamed::ExitProgram(0);
     }
 }

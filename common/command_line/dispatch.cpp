@@ -1,5 +1,5 @@
 #include "program.h"
-#include "text_output.h"
+#include "standard_text.h"
 
 namespace command_line {
 
@@ -8,13 +8,13 @@ int Main(MainArguments arguments, const Program& program, Run run) {
     const Command command = ReadArguments(ProgramArguments(arguments), program.Takes, syntax);
     switch (command.What) {
         case Action::ShowHelp:
-            WriteText(Stream::Output, HelpText(program, syntax));
+            console::WriteStandardText(console::Stream::Output, HelpText(program, syntax));
             return 0;
         case Action::ShowVersion:
-            WriteText(Stream::Output, VersionText(program));
+            console::WriteStandardText(console::Stream::Output, VersionText(program));
             return 0;
         case Action::UsageError:
-            WriteText(Stream::Error, UsageText(program, command));
+            console::WriteStandardText(console::Stream::Error, UsageText(program, command));
             return ExitUsage;
         case Action::Run:
             break;

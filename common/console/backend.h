@@ -1,7 +1,8 @@
-// What a platform backend provides to the console layer: the raw reads and
-// writes of its console and of redirected streams, and the encoding of texts.
-// Exactly one backend is compiled in (posix/ or win/), chosen by CMake. What
-// to do when a stream is not the console is decided once, above the backend.
+// What a platform backend provides to the console layer: the console's state,
+// the raw reads and writes of its console and of redirected streams, and the
+// encoding of texts. Exactly one backend is compiled in (posix/ or win/),
+// chosen by CMake. What to do when a stream is not the console is decided
+// once, above the backend.
 #pragma once
 
 #include <cstddef>
@@ -9,50 +10,67 @@
 #include <string>
 #include <string_view>
 
+#include "console_state.h"
 #include "console_text.h"
+#include "key_press.h"
+#include "standard_text.h"
 #include "text_area.h"
 
 namespace console::backend {
 
-enum class Stream { Output, Error };
+// The console's state: one record in the whole program, kept by the backend
+// beside what only its platform needs (handles, the terminal's saved mode).
+ConsoleState& State();
 
-struct Streams {
-    bool InputIsConsole = false;
-    bool OutputIsConsole = false;
-};
+// What the program takes the console for:
+// - Dialogue (the streamed console): on Windows the program gets a console
+//   window of its own (standard streams sent to a file or a pipe stay
+//   there); on a terminal, pasted text comes marked while the program runs,
+//   and the last line is ended at exit so the shell's prompt starts on a
+//   fresh one.
+// - Report (the painted screen): the console or terminal the program was
+//   started in, as it is.
+enum class ConsoleUse { Dialogue, Report };
 
-// Takes the standard streams. ownConsole: the streamed console, which on
-// Windows gets a console window of the program's own and on a terminal ends
-// its last line at exit. Without colours nothing sent to the console changes
-// its colours: every attribute shows as the console's own colours.
-Streams Take(bool ownConsole, bool colours);
+// Takes the standard streams and notes in State() which are the console.
+// Without colours nothing sent to the console changes its colours: every
+// attribute shows as the console's own colours.
+void Take(ConsoleUse use, bool colours);
 
 // Plain output, for a file or a pipe: the text's bytes as that output wants
 // them, and the bytes written as they are.
 std::string EncodePlain(const Text& text);
 void WritePlain(Stream stream, std::string_view bytes);
-// A text to a standard stream, also before (or without) Take: to a console
-// as the console shows text, to a file or a pipe as plain output.
-void WriteStandard(Stream stream, const Text& text);
+// The backend also writes console::WriteStandardText (standard_text.h), also
+// before (or without) Take: to a console as the console shows text, to a
+// file or a pipe as plain output.
 
 // The streamed console.
+// Without colours (State().Colours false) the console's own stay current.
 void ApplyAttribute(std::uint8_t attribute);
-void SetBufferSize(std::int16_t width, std::int16_t height);
+// Asks for a screen buffer of width x height cells: a Windows console sets
+// its buffer to that size and leaves its window as it is (a size it refuses
+// changes nothing); a terminal's size is its user's, so nothing is sent to
+// it.
+void RequestBufferSize(std::int16_t width, std::int16_t height);
 void MoveCursor(int x, int y);
 // Blanks width x height cells from the top-left in attribute; the cursor stays.
 void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute);
 void WriteToConsole(const Text& text);
 
-// The painted screen: the console set to width x height cells and cleared in
-// its own colours, then the rows of the area that changed shown.
-// SetScreenSize answers the cells the screen really shows: a terminal that is
-// narrower or lower than asked keeps its size, and text is to wrap at its
-// real right edge and scroll within its real height, so none is lost.
+// The painted screen. PrepareScreen readies the console for an area of
+// width x height cells: a Windows console gets a screen buffer and a window
+// of that size (the area's rows then cover it); a terminal keeps its size
+// and is cleared whole in its own colours, so nothing of what was there
+// shows beside the area. It answers the cells the screen really shows: a
+// terminal narrower or lower than asked keeps its size, and text is to wrap
+// at its real right edge and scroll within its real height, so none is
+// lost. ShowChangedRows then shows the rows of the area that changed.
 struct ScreenSize {
     int Width = 0;
     int Height = 0;
 };
-ScreenSize SetScreenSize(std::int16_t width, std::int16_t height);
+ScreenSize PrepareScreen(std::int16_t width, std::int16_t height);
 void ShowChangedRows(TextArea& area);
 // The length of the first character of bytes already in the output's encoding.
 std::size_t AsIsCharacterLength(std::string_view bytes);
@@ -71,7 +89,7 @@ void EndReply();
 
 enum class KeyFilter { AnyKey, NoLoneModifiers };
 // One key press from the console (key releases and other events are skipped),
-// or -1 when the console's input has gone.
+// or EndOfInput when the console's input has gone.
 int ReadKeyPress(KeyFilter filter);
 
 // showAgain draws the screen again from the program's own state where the

@@ -6,8 +6,6 @@ namespace console {
 
 bool ColoursWanted(const char* noColor) { return noColor == nullptr || *noColor == '\0'; }
 
-backend::Streams TakeStreams(bool ownConsole) {
-    return backend::Take(ownConsole, ColoursWanted(std::getenv("NO_COLOR")));
-}
+void TakeConsole(backend::ConsoleUse use) { backend::Take(use, ColoursWanted(std::getenv("NO_COLOR"))); }
 
 }  // namespace console

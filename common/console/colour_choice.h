@@ -13,7 +13,7 @@ bool ColoursWanted(const char* noColor);
 
 // Takes the standard streams for a console the program opens (see
 // backend::Take), with the colours as NO_COLOR says: the one place it is
-// read.
-backend::Streams TakeStreams(bool ownConsole);
+// read. The state is then backend::State().
+void TakeConsole(backend::ConsoleUse use);
 
 }  // namespace console

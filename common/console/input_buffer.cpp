@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend.h"
+#include "key_press.h"
 
 namespace console::input {
 namespace {
@@ -24,7 +25,7 @@ bool Fetch(bool fromConsole) {
 void Consume(std::size_t count) { g_used += std::min(count, g_bytes.size() - g_used); }
 
 int NextByteAsKey() {
-    if (Pending().empty() && !Fetch(false)) return -1;
+    if (Pending().empty() && !Fetch(false)) return EndOfInput;
     const auto key = static_cast<unsigned char>(Pending().front());
     Consume(1);
     return key;

@@ -13,7 +13,7 @@ std::string_view Pending();
 bool Fetch(bool fromConsole);
 void Consume(std::size_t count);
 
-// The key of a redirected input: its next byte, or -1 at its end.
+// The key of a redirected input: its next byte, or EndOfInput at its end.
 int NextByteAsKey();
 
 }  // namespace console::input

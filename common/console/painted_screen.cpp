@@ -6,6 +6,7 @@
 
 #include "backend.h"
 #include "colour_choice.h"
+#include "console_state.h"
 #include "input_buffer.h"
 #include "plain_output.h"
 #include "text_area.h"
@@ -30,8 +31,8 @@ struct PaintedLine {
     }
 };
 
-ColorState g_colors;
-backend::Streams g_streams;
+// The console's state is the backend's (streams, colours); these are the
+// painted screen's own.
 TextArea g_area;
 bool g_statusShown = false;  // on the cursor's row
 backend::ScreenSize g_asked;         // the screen the program asked for
@@ -44,29 +45,32 @@ void Paint(const PaintedLine& line) {
 
 // Nothing is sent to the console when a colour changes: the text is painted
 // cell by cell in the current attribute.
-void PaintLine(std::uint8_t color, const Text& text, backend::Stream plainStream) {
-    SetTextColor(g_colors, color);
+void PaintLine(const Text& line, Stream plainStream) {
+    const ConsoleState& state = backend::State();
+    if (!state.OutputIsConsole) {
+        plain::Write(plainStream, line);
+        return;
+    }
+    if (g_statusShown) BlankCursorRow(g_area, state.Colors.Attribute);
+    g_statusShown = false;
+    PaintedLine painted{state.Colors.Attribute, {}};
+    for (const Text::Part& part : line.Parts()) painted.Parts.emplace_back(std::string(part.Bytes), part.AsIs);
+    Paint(painted);
+    g_painted.push_back(std::move(painted));
+    backend::ShowChangedRows(g_area);
+}
+
+void PaintLine(std::uint8_t color, const Text& text, Stream plainStream) {
     Text line = CutText(text, backend::AsIsCharacterLength);
     line.Add("\r\n");
-    if (g_streams.OutputIsConsole) {
-        if (g_statusShown) BlankCursorRow(g_area, g_colors.Attribute);
-        g_statusShown = false;
-        PaintedLine painted{g_colors.Attribute, {}};
-        for (const Text::Part& part : line.Parts()) painted.Parts.emplace_back(std::string(part.Bytes), part.AsIs);
-        Paint(painted);
-        g_painted.push_back(std::move(painted));
-        backend::ShowChangedRows(g_area);
-    } else {
-        plain::Write(plainStream, line);
-    }
-    SetTextColor(g_colors, g_colors.PreviousForeground);
+    WriteInColor(color, [&] { PaintLine(line, plainStream); });
 }
 
 // The whole area again where the console lost its screen: from the cells the
 // program painted, or, where the screen now shows another size, from the
 // lines painted so far, wrapped at its new edge (a status row is not kept).
 void ShowAgain() {
-    const backend::ScreenSize shown = backend::SetScreenSize(static_cast<std::int16_t>(g_asked.Width),
+    const backend::ScreenSize shown = backend::PrepareScreen(static_cast<std::int16_t>(g_asked.Width),
                                                              static_cast<std::int16_t>(g_asked.Height));
     if (shown.Width != g_area.Width || shown.Height != g_area.Height) {
         ResetTextArea(g_area, shown.Width, shown.Height, g_blankAttribute);
@@ -80,29 +84,29 @@ void ShowAgain() {
 }  // namespace
 
 void Open(std::int16_t width, std::int16_t height) {
-    g_streams = TakeStreams(false);
-    SetColors(g_colors, White, Black);
-    if (!g_streams.OutputIsConsole) return;
+    TakeConsole(backend::ConsoleUse::Report);
+    SwitchColors(White, Black);
+    if (!backend::State().OutputIsConsole) return;
     g_asked = {width, height};
-    g_blankAttribute = g_colors.Attribute;
-    const backend::ScreenSize shown = backend::SetScreenSize(width, height);
+    g_blankAttribute = backend::State().Colors.Attribute;
+    const backend::ScreenSize shown = backend::PrepareScreen(width, height);
     ResetTextArea(g_area, shown.Width, shown.Height, g_blankAttribute);
     backend::ShowChangedRows(g_area);
     backend::OnScreenLost(ShowAgain);
 }
 
-void WriteLineColored(std::uint8_t color, const Text& text) { PaintLine(color, text, backend::Stream::Output); }
-void WriteFailureLine(std::uint8_t color, const Text& text) { PaintLine(color, text, backend::Stream::Error); }
+void WriteLineColored(std::uint8_t color, const Text& text) { PaintLine(color, text, Stream::Output); }
+void WriteFailureLine(std::uint8_t color, const Text& text) { PaintLine(color, text, Stream::Error); }
 
 void ShowStatus(std::string_view cp866) {
-    if (!g_streams.OutputIsConsole) return;
+    if (!backend::State().OutputIsConsole) return;
     const int x = g_area.CursorX;
     const int y = g_area.CursorY;
-    BlankCursorRow(g_area, g_colors.Attribute);
+    BlankCursorRow(g_area, backend::State().Colors.Attribute);
     g_area.CursorX = 0;
     // One row at most: a longer text would wrap and could scroll the area.
     PaintBytes(g_area, cp866.substr(0, static_cast<std::size_t>(g_area.Width) - 1),
-               MakeAttribute(LightGrey, g_colors.Background));
+               MakeAttribute(LightGrey, backend::State().Colors.Background));
     g_area.CursorX = x;
     g_area.CursorY = y;
     g_statusShown = true;
@@ -111,9 +115,9 @@ void ShowStatus(std::string_view cp866) {
 
 int WaitKey() {
     // A wait for a key needs a screen that shows what to read.
-    if (!g_streams.OutputIsConsole) return EndOfInput;
-    PaintLine(LightGrey, PressAnyKey, backend::Stream::Output);
-    if (!g_streams.InputIsConsole) return input::NextByteAsKey();
+    if (!backend::State().OutputIsConsole) return EndOfInput;
+    PaintLine(LightGrey, PressAnyKey, Stream::Output);
+    if (!backend::State().InputIsConsole) return input::NextByteAsKey();
     return backend::ReadKeyPress(backend::KeyFilter::NoLoneModifiers);
 }
 

@@ -1,20 +1,17 @@
 #include "plain_output.h"
 
+#include "console_state.h"
+
 namespace console::plain {
-namespace {
 
-bool g_lineOpen = false;  // the last text did not end its line
-
-}  // namespace
-
-void Write(backend::Stream stream, const Text& text) {
+void Write(Stream stream, const Text& text) {
     if (text.Empty()) return;
     backend::WritePlain(stream, backend::EncodePlain(text));
-    g_lineOpen = !text.EndsLine();
+    NoteLineEnd(text);
 }
 
 void StartNewLine() {
-    if (g_lineOpen) Write(backend::Stream::Output, "\r\n");
+    if (backend::State().LineOpen) Write(Stream::Output, "\r\n");
 }
 
 }  // namespace console::plain

@@ -6,7 +6,7 @@
 
 namespace console::plain {
 
-void Write(backend::Stream stream, const Text& text);
+void Write(Stream stream, const Text& text);
 // Plain output has no screen: a new screen starts on a new line.
 void StartNewLine();
 

@@ -4,6 +4,7 @@
 
 #include "backend.h"
 #include "colour_choice.h"
+#include "console_state.h"
 #include "input_buffer.h"
 #include "input_echo.h"
 #include "plain_output.h"
@@ -15,51 +16,44 @@ namespace {
 constexpr std::int16_t ScreenWidth = 80;
 constexpr std::int16_t ScreenHeight = 25;
 
-ColorState g_colors;
-backend::Streams g_streams;
-bool g_lineOpen = false;        // the last text written did not end its line
+// The console's state is the backend's (streams, colours, the open line);
+// these are the streamed console's own.
 bool g_scriptReply = false;     // a prompt waits for a reply from a script
 bool g_echoAfterCr = false;     // the echo so far ended with a CR
 ScreenRecord g_shown;           // the console's screen since it was cleared
 
-// Colour changes reach the console at once, so all later text, the echo of
-// typed replies included, shows in them.
-void SetColor(std::uint8_t color) {
-    SetTextColor(g_colors, color);
-    if (g_streams.OutputIsConsole) backend::ApplyAttribute(g_colors.Attribute);
-}
+const ConsoleState& State() { return backend::State(); }
 
 void Write(const Text& text) {
-    if (!text.Empty()) g_lineOpen = !text.EndsLine();
-    if (g_streams.OutputIsConsole) {
-        NoteShown(g_shown, g_colors.Attribute, text);
-        backend::WriteToConsole(text);
-    } else {
-        plain::Write(backend::Stream::Output, text);
+    if (!State().OutputIsConsole) {
+        plain::Write(Stream::Output, text);
+        return;
     }
+    NoteLineEnd(text);
+    NoteShown(g_shown, State().Colors.Attribute, text);
+    backend::WriteToConsole(text);
 }
 
+// Colour changes reach the console at once, so all later text, the echo of
+// typed replies included, shows in them.
 void Write(std::uint8_t color, const Text& text) {
-    SetColor(color);
-    // The text reaches the console before the colour is restored.
-    Write(CutText(text, backend::AsIsCharacterLength));
-    SetColor(g_colors.PreviousForeground);
+    WriteInColor(color, [&] { Write(CutText(text, backend::AsIsCharacterLength)); });
 }
 
 // A reply from a script ends its line, as Enter does on a console.
 void EndScriptReply() {
-    if (g_scriptReply && g_lineOpen) Write("\r\n");
+    if (g_scriptReply && State().LineOpen) Write("\r\n");
     g_scriptReply = false;
 }
 
 // The reply typed last has ended once anything else shows.
 void EndReply() {
     EndScriptReply();
-    if (g_streams.InputIsConsole) backend::EndReply();
+    if (State().InputIsConsole) backend::EndReply();
 }
 
 void Clear() {
-    backend::FillArea(ScreenWidth, ScreenHeight, g_colors.Attribute);
+    backend::FillArea(ScreenWidth, ScreenHeight, State().Colors.Attribute);
     backend::MoveCursor(0, 0);
 }
 
@@ -72,23 +66,23 @@ void ShowAgain() {
         backend::ApplyAttribute(piece.Attribute);
         backend::WriteToConsole(PieceText(piece));
     }
-    backend::ApplyAttribute(g_colors.Attribute);
+    backend::ApplyAttribute(State().Colors.Attribute);
 }
 
 }  // namespace
 
 void Open() {
-    g_streams = TakeStreams(true);
-    SetColors(g_colors, White, Black);
-    if (!g_streams.OutputIsConsole) return;
-    backend::ApplyAttribute(g_colors.Attribute);
-    backend::SetBufferSize(ScreenWidth, ScreenHeight);
+    TakeConsole(backend::ConsoleUse::Dialogue);
+    backend::State().ColoursApplyAtOnce = State().OutputIsConsole;
+    SwitchColors(White, Black);
+    if (!State().OutputIsConsole) return;
+    backend::RequestBufferSize(ScreenWidth, ScreenHeight);
     backend::OnScreenLost(ShowAgain);
 }
 
 void ClearScreen() {
     EndReply();
-    if (!g_streams.OutputIsConsole) {
+    if (!State().OutputIsConsole) {
         plain::StartNewLine();
         return;
     }
@@ -108,9 +102,9 @@ void WriteColored(std::uint8_t color, const Text& text) {
 
 void WritePrompt(std::uint8_t color, const Text& text) {
     EndScriptReply();
-    if (g_streams.InputIsConsole) backend::StartReply();
+    if (State().InputIsConsole) backend::StartReply();
     Write(color, text);
-    g_scriptReply = !g_streams.InputIsConsole;
+    g_scriptReply = !State().InputIsConsole;
 }
 
 std::string_view PendingInput() { return input::Pending(); }
@@ -118,10 +112,10 @@ std::string_view PendingInput() { return input::Pending(); }
 // line end: it is kept with what the screen shows.
 bool FetchInput() {
     const std::size_t before = input::Pending().size();
-    const bool fetched = input::Fetch(g_streams.InputIsConsole);
-    if (fetched && g_streams.InputIsConsole && g_streams.OutputIsConsole) {
+    const bool fetched = input::Fetch(State().InputIsConsole);
+    if (fetched && State().InputIsConsole && State().OutputIsConsole) {
         bool afterCr = false;
-        NoteShown(g_shown, g_colors.Attribute, EchoOfInput(input::Pending().substr(before), afterCr));
+        NoteShown(g_shown, State().Colors.Attribute, EchoOfInput(input::Pending().substr(before), afterCr));
     }
     return fetched;
 }
@@ -130,24 +124,24 @@ bool FetchInput() {
 // there too, after their prompts, as plain output shows a script's: the echo
 // while typing goes to the console only.
 void ConsumeInput(std::size_t count) {
-    if (!g_streams.InputIsConsole || !g_streams.OutputIsConsole) {
+    if (!State().InputIsConsole || !State().OutputIsConsole) {
         const std::string echo = EchoOfInput(input::Pending().substr(0, count), g_echoAfterCr);
         // A line typed at the console is CP866; a script's bytes are as they came.
-        if (!echo.empty()) Write(g_streams.InputIsConsole ? Text(echo) : Text().AddAsIs(echo));
+        if (!echo.empty()) Write(State().InputIsConsole ? Text(echo) : Text().AddAsIs(echo));
     }
     input::Consume(count);
 }
 
 int WaitKey() {
     EndReply();
-    if (!g_streams.InputIsConsole) return NoKeyFromScript;
+    if (!State().InputIsConsole) return NoKeyFromScript;
     return backend::ReadKeyPress(backend::KeyFilter::AnyKey);
 }
 
 // Plain output ends with a line end.
 void ExitProgram(int code) {
     EndScriptReply();
-    if (!g_streams.OutputIsConsole) plain::StartNewLine();
+    if (!State().OutputIsConsole) plain::StartNewLine();
     backend::Exit(code);
 }
 

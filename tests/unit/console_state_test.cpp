@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "backend.h"
+#include "console_state.h"
 #include "console_text.h"
 #include "palette.h"
 
@@ -43,6 +45,48 @@ TEST(ConsoleState, AColouredWriteRestoresTheForeground) {
     EXPECT_EQ(state.Foreground, 15);
     EXPECT_EQ(state.PreviousForeground, 12);
     EXPECT_EQ(state.Attribute, 15);
+}
+
+// The colours of the one console state: a coloured write runs in its colour
+// and leaves the foreground as it found it, the background untouched.
+TEST(ConsoleState, AColouredWriteOfTheConsoleStateRunsInItsColour) {
+    console::ConsoleState& state = console::backend::State();
+    state.ColoursApplyAtOnce = false;  // nothing is sent to the console
+    console::SwitchColors(14, 1);
+    EXPECT_EQ(state.Colors.Attribute, 30);
+    console::SwitchColors(15, 0);
+    EXPECT_EQ(state.Colors.Attribute, 15);
+    EXPECT_EQ(state.Colors.PreviousBackground, 1);
+    int during = -1;
+    console::WriteInColor(12, [&] { during = state.Colors.Attribute; });
+    EXPECT_EQ(during, 12);
+    EXPECT_EQ(state.Colors.Foreground, 15);
+    EXPECT_EQ(state.Colors.PreviousForeground, 12);
+    EXPECT_EQ(state.Colors.Background, 0);
+    EXPECT_EQ(state.Colors.Attribute, 15);
+}
+
+TEST(ConsoleState, TheLineIsOpenUntilATextEndsIt) {
+    struct Case {
+        const char* Text;
+        bool OpenBefore;
+        bool OpenAfter;
+    };
+    const Case cases[] = {
+        {"prompt: ", false, true},
+        {"a line\r\n", true, false},
+        {"\n", true, false},
+        {"a line\r\nand more", false, true},
+        {"", true, true},  // an empty text leaves the line as it was
+        {"", false, false},
+    };
+    console::ConsoleState& state = console::backend::State();
+    for (const Case& c : cases) {
+        state.LineOpen = c.OpenBefore;
+        console::NoteLineEnd(c.Text);
+        EXPECT_EQ(state.LineOpen, c.OpenAfter) << '"' << c.Text << '"';
+    }
+    state.LineOpen = false;
 }
 
 namespace {

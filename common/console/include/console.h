@@ -7,11 +7,13 @@
 //   a text area in the current colours without changing the console's own,
 //   and the program waits for any key;
 // plus plain text to the standard streams (standard_text.h), the palette and
-// its colour state (palette.h) and the texts they all take (console_text.h).
+// its colour state (palette.h), the texts they all take (console_text.h) and
+// what the key waits answer (key_press.h).
 // One backend (posix/ or win/, chosen by CMake) lies under all of them.
 #pragma once
 
 #include "console_text.h"
+#include "key_press.h"
 #include "painted_screen.h"
 #include "palette.h"
 #include "standard_text.h"

@@ -11,12 +11,10 @@
 #include <string_view>
 
 #include "console_text.h"
+#include "key_press.h"
 #include "palette.h"
 
 namespace console::painted {
-
-// WaitKey's answer when the input has ended.
-inline constexpr int EndOfInput = -1;
 
 // Sets the screen to width x height cells in white on black and clears it.
 // The first call of the program.

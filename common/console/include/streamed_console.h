@@ -13,13 +13,11 @@
 #include <string_view>
 
 #include "console_text.h"
+#include "key_press.h"
 #include "palette.h"
 
 namespace console::streamed {
 
-inline constexpr int KeyEscape = 27;
-// WaitKey's answer when the input has ended.
-inline constexpr int EndOfInput = -1;
 // WaitKey's answer where the input is not a console (a script): no key is
 // waited for and nothing is taken.
 inline constexpr int NoKeyFromScript = -2;

@@ -20,13 +20,12 @@ namespace console::backend {
 namespace {
 
 posix::LineEditor g_editor;  // the reply being typed and the earlier ones
-bool g_colours = true;       // false: no colour sequence is sent at all
 void (*g_showAgain)() = nullptr;  // draws the screen again from the program's own state
 
 // The colours of attribute, and the terminal's own colours again; nothing
 // without colours, so the text shows in the terminal's own.
-std::string Colours(std::uint8_t attribute) { return g_colours ? SgrForAttribute(attribute) : std::string(); }
-std::string OwnColours() { return g_colours ? std::string(SgrReset) : std::string(); }
+std::string Colours(std::uint8_t attribute) { return State().Colours ? SgrForAttribute(attribute) : std::string(); }
+std::string OwnColours() { return State().Colours ? std::string(SgrReset) : std::string(); }
 
 std::string CursorLeft(std::size_t columns) {
     return columns == 0 ? std::string() : "\x1b[" + std::to_string(columns) + 'D';
@@ -35,7 +34,7 @@ std::string CursorLeft(std::size_t columns) {
 // The echo goes to the terminal, as the terminal's own echo would, also where
 // the output is a file.
 void Echo(std::string_view bytes) {
-    terminal::WriteAll(terminal::OutputIsTerminal() ? STDOUT_FILENO : STDIN_FILENO, bytes);
+    terminal::WriteAll(State().OutputIsConsole ? STDOUT_FILENO : STDIN_FILENO, bytes);
 }
 
 void ShowEdit(const posix::EditedLine& before, const posix::EditedLine& after) {
@@ -49,7 +48,7 @@ void ShowEdit(const posix::EditedLine& before, const posix::EditedLine& after) {
 // on this terminal: the echo is taken away, so the reply shows once, where
 // the reader puts it.
 void EndEcho(const posix::EditedLine& line) {
-    Echo(terminal::OutputIsTerminal() ? std::string("\r\n") : CursorLeft(line.Cursor) + "\x1b[K");
+    Echo(State().OutputIsConsole ? std::string("\r\n") : CursorLeft(line.Cursor) + "\x1b[K");
 }
 
 void ShowAgain() {
@@ -80,11 +79,10 @@ std::string RowBytes(const TextArea& area, int y, int from, int to) {
 
 }  // namespace
 
-// The streamed console (ratecalc) reads pastes as typed replies.
-Streams Take(bool ownConsole, bool colours) {
-    g_colours = colours;
-    terminal::Take(ownConsole, colours, ownConsole);
-    return {terminal::InputIsTerminal(), terminal::OutputIsTerminal()};
+// A dialogue ends its last line at exit and reads pastes as typed replies.
+void Take(ConsoleUse use, bool colours) {
+    const bool dialogue = use == ConsoleUse::Dialogue;
+    terminal::Take(dialogue, colours, dialogue);
 }
 
 std::string EncodePlain(const Text& text) { return posix::PlainLineEnds(posix::EncodeText(text)); }
@@ -93,14 +91,11 @@ void WritePlain(Stream stream, std::string_view bytes) {
     terminal::WriteAll(stream == Stream::Error ? STDERR_FILENO : STDOUT_FILENO, bytes);
 }
 
-// A terminal takes the plain bytes too.
-void WriteStandard(Stream stream, const Text& text) { WritePlain(stream, EncodePlain(text)); }
-
 void ApplyAttribute(std::uint8_t attribute) { terminal::WriteColours(Colours(attribute)); }
 
 // A terminal's size is its user's: it is left as it is, and the requested
 // area is what gets blanked.
-void SetBufferSize(std::int16_t, std::int16_t) {}
+void RequestBufferSize(std::int16_t, std::int16_t) {}
 
 void MoveCursor(int x, int y) { terminal::WriteAll(STDOUT_FILENO, CursorTo(x, y)); }
 
@@ -121,7 +116,7 @@ void WriteToConsole(const Text& text) { terminal::WriteAll(STDOUT_FILENO, posix:
 // The whole terminal is cleared in its own colours, so nothing of what was
 // there shows beside the area. The terminal's size is its user's; where it
 // is smaller than asked, the area takes its size.
-ScreenSize SetScreenSize(std::int16_t width, std::int16_t height) {
+ScreenSize PrepareScreen(std::int16_t width, std::int16_t height) {
     terminal::WriteAll(STDOUT_FILENO, OwnColours() + "\x1b[2J");
     ScreenSize size{width, height};
     winsize real{};
@@ -211,3 +206,10 @@ void OnScreenLost(void (*showAgain)()) { g_showAgain = showAgain; }
 void Exit(int code) { std::exit(code); }
 
 }  // namespace console::backend
+
+namespace console {
+
+// A terminal takes the plain bytes too.
+void WriteStandardText(Stream stream, const Text& text) { backend::WritePlain(stream, backend::EncodePlain(text)); }
+
+}  // namespace console

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "key_press.h"
 #include "terminal.h"
 #include "text_encoding.h"
 
@@ -14,7 +15,6 @@ namespace console::terminal {
 namespace {
 
 constexpr int EscapeWaitMs = 50;  // how long an ESC waits to become a sequence
-constexpr int EndOfInput = -1;
 
 std::string g_keyBytes;  // read from the terminal and not yet taken as a key
 bool g_pasting = false;  // the keys taken opened a paste that has not ended yet

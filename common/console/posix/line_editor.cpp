@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "key_press.h"
+
 namespace console::posix {
 namespace {
 
 constexpr int Backspace = 8;
 constexpr int CtrlD = 4;
-constexpr int Escape = 27;
 
 void Show(LineEditor& editor, const std::string& text) {
     editor.Line.Text = text;
@@ -34,7 +35,7 @@ EditOutcome Character(LineEditor& editor, int character) {
     switch (character) {
     case '\r':
     case '\n': return EndLine(editor);
-    case Escape: Show(editor, {}); break;
+    case KeyEscape: Show(editor, {}); break;
     case Backspace:
         if (line.Cursor > 0) EraseAt(line, --line.Cursor);
         break;

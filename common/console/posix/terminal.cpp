@@ -12,32 +12,39 @@
 #include <cstring>
 #include <string>
 
+#include "../backend.h"
 #include "sgr.h"
 
 namespace console::terminal {
 namespace {
 
-bool g_inputTty = false;
-bool g_outputTty = false;
-bool g_lineAfterExit = false;
-volatile std::sig_atomic_t g_modeSaved = 0;
-termios g_original{};
-volatile std::sig_atomic_t g_rawOn = 0;  // a key wait has the terminal in raw mode
-termios g_raw{};
-char g_colours[32];  // the colour sequence last sent
-volatile std::sig_atomic_t g_colourBytes = 0;
+// The terminal's state, one record: the console's state that the layer
+// above shares (backend::State()) and what only a terminal needs. Fields
+// that signal handlers read or write are sig_atomic_t, or set once before
+// the handlers are installed.
+struct Terminal {
+    ConsoleState Shared;
+    bool LineAfterExit = false;  // end the last line on exit
+    volatile std::sig_atomic_t ModeSaved = 0;
+    termios Original{};                    // the mode the terminal was found in
+    volatile std::sig_atomic_t RawOn = 0;  // a key wait has the terminal in raw mode
+    termios Raw{};
+    char Colours[32]{};  // the colour sequence last sent
+    volatile std::sig_atomic_t ColourBytes = 0;
+    volatile std::sig_atomic_t ScreenLost = 0;  // the screen must be drawn again
+    sigset_t WaitMask{};                        // the signal mask while input is waited for
+    bool Watching = false;                      // resizes and continues are watched
+    bool Pastes = false;                        // the terminal's bracketed paste mode is on
+    // Written from signal handlers, so made once at start.
+    char Reset[48]{};
+    std::size_t ResetBytes = 0;
+    std::size_t ResetNewLineBytes = 0;
+};
 
-volatile std::sig_atomic_t g_screenLost = 0;  // the screen must be drawn again
-sigset_t g_waitMask;                          // the signal mask while input is waited for
-bool g_watching = false;                      // resizes and continues are watched
-bool g_pastes = false;                        // the terminal's bracketed paste mode is on
+Terminal g_terminal;
+
 constexpr char PastesOn[] = "\x1b[?2004h";
 constexpr char PastesOff[] = "\x1b[?2004l";
-
-// Written from signal handlers, so made once at start.
-char g_reset[48];
-std::size_t g_resetBytes = 0;
-std::size_t g_resetNewLineBytes = 0;
 
 // A signal caught while the mode is being set must not leave it unset.
 // Async-signal-safe.
@@ -49,10 +56,10 @@ void SetMode(const termios& mode) {
 // Async-signal-safe: only tcsetattr and write.
 void Restore() {
     const int savedErrno = errno;
-    if (g_modeSaved) SetMode(g_original);
-    if (g_outputTty) {
+    if (g_terminal.ModeSaved) SetMode(g_terminal.Original);
+    if (g_terminal.Shared.OutputIsConsole) {
         [[maybe_unused]] const ssize_t written =
-            write(STDOUT_FILENO, g_reset, g_lineAfterExit ? g_resetNewLineBytes : g_resetBytes);
+            write(STDOUT_FILENO, g_terminal.Reset, g_terminal.LineAfterExit ? g_terminal.ResetNewLineBytes : g_terminal.ResetBytes);
     }
     errno = savedErrno;
 }
@@ -84,13 +91,13 @@ void OnSuspend(int) {
     sigprocmask(SIG_UNBLOCK, &suspend, nullptr);  // stopped here until continued
     sigprocmask(SIG_BLOCK, &suspend, nullptr);
     Handle(SIGTSTP, OnSuspend);
-    if (g_inputTty && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
-        if (g_rawOn) SetMode(g_raw);
-        if (g_outputTty && g_colourBytes > 0) {
+    if (g_terminal.Shared.InputIsConsole && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
+        if (g_terminal.RawOn) SetMode(g_terminal.Raw);
+        if (g_terminal.Shared.OutputIsConsole && g_terminal.ColourBytes > 0) {
             [[maybe_unused]] const ssize_t written =
-                write(STDOUT_FILENO, g_colours, static_cast<std::size_t>(g_colourBytes));
+                write(STDOUT_FILENO, g_terminal.Colours, static_cast<std::size_t>(g_terminal.ColourBytes));
         }
-        if (g_pastes) {
+        if (g_terminal.Pastes) {
             [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, PastesOn, sizeof PastesOn - 1);
         }
     }
@@ -99,7 +106,7 @@ void OnSuspend(int) {
 
 // The terminal was resized, or the program continued after a stop: what the
 // screen shows may not be what the program showed.
-void OnScreenLost(int) { g_screenLost = 1; }
+void OnScreenLost(int) { g_terminal.ScreenLost = 1; }
 
 // The screen is drawn again from the program's own state at its next wait
 // for input: the signals that ask for it come in only during that wait, so
@@ -110,39 +117,37 @@ void WatchScreen() {
     sigemptyset(&watched);
     sigaddset(&watched, SIGWINCH);
     sigaddset(&watched, SIGCONT);
-    sigprocmask(SIG_BLOCK, &watched, &g_waitMask);
-    sigdelset(&g_waitMask, SIGWINCH);
-    sigdelset(&g_waitMask, SIGCONT);
-    g_watching = true;
+    sigprocmask(SIG_BLOCK, &watched, &g_terminal.WaitMask);
+    sigdelset(&g_terminal.WaitMask, SIGWINCH);
+    sigdelset(&g_terminal.WaitMask, SIGCONT);
+    g_terminal.Watching = true;
 }
 
 }  // namespace
 
 void Take(bool lineAfterExit, bool colours, bool pastes) {
-    g_inputTty = isatty(STDIN_FILENO) == 1;
-    g_outputTty = isatty(STDOUT_FILENO) == 1;
-    g_pastes = pastes && g_inputTty && g_outputTty;
-    const std::string given = std::string(colours ? SgrReset : "") + (g_pastes ? PastesOff : "");
+    g_terminal.Shared.Colours = colours;
+    g_terminal.Shared.InputIsConsole = isatty(STDIN_FILENO) == 1;
+    g_terminal.Shared.OutputIsConsole = isatty(STDOUT_FILENO) == 1;
+    g_terminal.Pastes = pastes && g_terminal.Shared.InputIsConsole && g_terminal.Shared.OutputIsConsole;
+    const std::string given = std::string(colours ? SgrReset : "") + (g_terminal.Pastes ? PastesOff : "");
     const std::string reset = given + "\r\n";
-    std::memcpy(g_reset, reset.data(), std::min(reset.size(), sizeof g_reset));
-    g_resetNewLineBytes = std::min(reset.size(), sizeof g_reset);
-    g_resetBytes = std::min(given.size(), g_resetNewLineBytes);
-    g_lineAfterExit = lineAfterExit;
-    if (g_inputTty && !g_modeSaved && tcgetattr(STDIN_FILENO, &g_original) == 0) g_modeSaved = 1;
-    if (!g_inputTty && !g_outputTty) return;
-    if (g_inputTty && g_outputTty) WatchScreen();
-    if (g_pastes) WriteAll(STDOUT_FILENO, PastesOn);
+    std::memcpy(g_terminal.Reset, reset.data(), std::min(reset.size(), sizeof g_terminal.Reset));
+    g_terminal.ResetNewLineBytes = std::min(reset.size(), sizeof g_terminal.Reset);
+    g_terminal.ResetBytes = std::min(given.size(), g_terminal.ResetNewLineBytes);
+    g_terminal.LineAfterExit = lineAfterExit;
+    if (g_terminal.Shared.InputIsConsole && !g_terminal.ModeSaved && tcgetattr(STDIN_FILENO, &g_terminal.Original) == 0) g_terminal.ModeSaved = 1;
+    if (!g_terminal.Shared.InputIsConsole && !g_terminal.Shared.OutputIsConsole) return;
+    if (g_terminal.Shared.InputIsConsole && g_terminal.Shared.OutputIsConsole) WatchScreen();
+    if (g_terminal.Pastes) WriteAll(STDOUT_FILENO, PastesOn);
     for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) Handle(signal, OnSignal);
     // Where suspending is ignored (no job control) it stays ignored.
     struct sigaction suspend {};
-    if (g_inputTty && sigaction(SIGTSTP, nullptr, &suspend) == 0 && suspend.sa_handler != SIG_IGN) {
+    if (g_terminal.Shared.InputIsConsole && sigaction(SIGTSTP, nullptr, &suspend) == 0 && suspend.sa_handler != SIG_IGN) {
         Handle(SIGTSTP, OnSuspend);
     }
     std::atexit(Restore);
 }
-
-bool InputIsTerminal() { return g_inputTty; }
-bool OutputIsTerminal() { return g_outputTty; }
 
 void WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -160,39 +165,42 @@ Size ScreenSize() {
 }
 
 void WriteColours(std::string_view sgr) {
-    g_colourBytes = 0;
-    if (sgr.size() <= sizeof g_colours) {
-        std::memcpy(g_colours, sgr.data(), sgr.size());
-        g_colourBytes = static_cast<std::sig_atomic_t>(sgr.size());
+    g_terminal.ColourBytes = 0;
+    if (sgr.size() <= sizeof g_terminal.Colours) {
+        std::memcpy(g_terminal.Colours, sgr.data(), sgr.size());
+        g_terminal.ColourBytes = static_cast<std::sig_atomic_t>(sgr.size());
     }
     WriteAll(STDOUT_FILENO, sgr);
 }
 
 bool ScreenLost() {
-    if (!g_screenLost) return false;
-    g_screenLost = 0;
+    if (!g_terminal.ScreenLost) return false;
+    g_terminal.ScreenLost = 0;
     // In the background the screen is the shell's; continued in the
     // foreground later, the program is told again.
     return tcgetpgrp(STDIN_FILENO) == getpgrp();
 }
 
-const sigset_t* WaitMask() { return g_watching ? &g_waitMask : nullptr; }
+const sigset_t* WaitMask() { return g_terminal.Watching ? &g_terminal.WaitMask : nullptr; }
 
 void EnterRawMode() {
-    if (!g_modeSaved || g_rawOn) return;
-    g_raw = g_original;
-    g_raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still interrupts
-    g_raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
-    g_raw.c_cc[VMIN] = 1;
-    g_raw.c_cc[VTIME] = 0;
-    g_rawOn = 1;
-    SetMode(g_raw);
+    if (!g_terminal.ModeSaved || g_terminal.RawOn) return;
+    g_terminal.Raw = g_terminal.Original;
+    g_terminal.Raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still interrupts
+    g_terminal.Raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    g_terminal.Raw.c_cc[VMIN] = 1;
+    g_terminal.Raw.c_cc[VTIME] = 0;
+    g_terminal.RawOn = 1;
+    SetMode(g_terminal.Raw);
 }
 
 void LeaveRawMode() {
-    if (!g_rawOn) return;
-    g_rawOn = 0;
-    SetMode(g_original);
+    if (!g_terminal.RawOn) return;
+    g_terminal.RawOn = 0;
+    SetMode(g_terminal.Original);
 }
 
 }  // namespace console::terminal
+
+// The backend's one record of the console's state is the terminal's.
+console::ConsoleState& console::backend::State() { return terminal::g_terminal.Shared; }

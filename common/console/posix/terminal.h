@@ -19,9 +19,9 @@ namespace console::terminal {
 // fresh one. colours: false when the program sends no colours, so none are
 // reset either. pastes: the terminal's bracketed paste mode is on while the
 // program runs, so pasted text comes marked (see DecodeKey).
+// Which streams are terminals, and the colours, are noted in the console's
+// state (backend::State()).
 void Take(bool lineAfterExit, bool colours, bool pastes);
-bool InputIsTerminal();
-bool OutputIsTerminal();
 
 void WriteAll(int fd, std::string_view bytes);
 
@@ -57,7 +57,7 @@ enum class KeyRead { Key, Gone, ScreenLost };
 KeyRead NextKey(DecodedKey& key);
 
 // One key press in raw mode (the mode before is back when it returns): its
-// character byte, or -1 when the terminal is gone. Pasted text is typed
+// character byte, or EndOfInput when the terminal is gone. Pasted text is typed
 // input, not a key press: it stays for the line input, and the first key
 // after it counts. showAgain draws the screen again where it was lost.
 int ReadKeyPress(void (*showAgain)());

@@ -16,21 +16,25 @@
 namespace console::backend {
 namespace {
 
-HANDLE g_in = INVALID_HANDLE_VALUE;
-HANDLE g_out = INVALID_HANDLE_VALUE;
-bool g_inConsole = false;
-bool g_outConsole = false;
-// The console as it was found, given back at the end.
-CONSOLE_SCREEN_BUFFER_INFO g_found{};
-bool g_foundSaved = false;
-bool g_colours = true;  // false: every cell and text in the console's own colours
+// The console's state, one record: what the layer above shares
+// (backend::State()) and what only a Windows console needs.
+struct WindowsConsole {
+    ConsoleState Shared;
+    HANDLE In = INVALID_HANDLE_VALUE;
+    HANDLE Out = INVALID_HANDLE_VALUE;
+    // The console as it was found, given back at the end.
+    CONSOLE_SCREEN_BUFFER_INFO Found{};
+    bool FoundSaved = false;
+};
+
+WindowsConsole g_console;
 
 constexpr WORD LightGreyOnBlack = 7;  // a console's colours where they cannot be read
 
 // The attribute a cell gets: its own, or without colours the console's.
 WORD Shown(std::uint8_t attribute) {
-    if (g_colours) return attribute;
-    return g_foundSaved ? g_found.wAttributes : LightGreyOnBlack;
+    if (g_console.Shared.Colours) return attribute;
+    return g_console.FoundSaved ? g_console.Found.wAttributes : LightGreyOnBlack;
 }
 
 bool IsConsole(HANDLE handle) {
@@ -68,15 +72,15 @@ win::CellRect RectOf(SMALL_RECT rect) { return {rect.Left, rect.Top, rect.Right,
 // is taken instead of refused.
 void Resize(win::CellSize buffer, win::CellRect window) {
     CONSOLE_SCREEN_BUFFER_INFO now{};
-    if (!GetConsoleScreenBufferInfo(g_out, &now)) return;
+    if (!GetConsoleScreenBufferInfo(g_console.Out, &now)) return;
     for (const win::ResizeStep& step : win::PlanResize(SizeOf(now.dwSize), RectOf(now.srWindow), buffer, window)) {
         if (step.What == win::ResizeStep::Kind::Buffer) {
-            SetConsoleScreenBufferSize(g_out, COORD{static_cast<SHORT>(step.Buffer.Width),
+            SetConsoleScreenBufferSize(g_console.Out, COORD{static_cast<SHORT>(step.Buffer.Width),
                                                     static_cast<SHORT>(step.Buffer.Height)});
         } else {
             const SMALL_RECT rect{static_cast<SHORT>(step.Window.Left), static_cast<SHORT>(step.Window.Top),
                                   static_cast<SHORT>(step.Window.Right), static_cast<SHORT>(step.Window.Bottom)};
-            SetConsoleWindowInfo(g_out, TRUE, &rect);
+            SetConsoleWindowInfo(g_console.Out, TRUE, &rect);
         }
     }
 }
@@ -85,9 +89,9 @@ void Resize(win::CellSize buffer, win::CellRect window) {
 // its window back (on a console of the program's own this changes nothing
 // that shows).
 void RestoreConsole() {
-    if (!g_foundSaved) return;
-    SetConsoleTextAttribute(g_out, g_found.wAttributes);
-    Resize(SizeOf(g_found.dwSize), RectOf(g_found.srWindow));
+    if (!g_console.FoundSaved) return;
+    SetConsoleTextAttribute(g_console.Out, g_console.Found.wAttributes);
+    Resize(SizeOf(g_console.Found.dwSize), RectOf(g_console.Found.srWindow));
 }
 
 // Ctrl+C, Ctrl+Break, the window closed, the user logging off: the console
@@ -142,16 +146,19 @@ std::wstring RowText(const TextArea& area, int y) {
 
 }  // namespace
 
-Streams Take(bool ownConsole, bool colours) {
-    g_colours = colours;
-    if (ownConsole) AllocateOwnConsole();
-    g_in = GetStdHandle(STD_INPUT_HANDLE);
-    g_out = GetStdHandle(STD_OUTPUT_HANDLE);
-    g_inConsole = IsConsole(g_in);
-    g_outConsole = IsConsole(g_out);
-    g_foundSaved = g_outConsole && GetConsoleScreenBufferInfo(g_out, &g_found) != 0;
-    if (g_foundSaved) SetConsoleCtrlHandler(OnControl, TRUE);
-    return {g_inConsole, g_outConsole};
+ConsoleState& State() { return g_console.Shared; }
+
+// A dialogue gets a console window of its own.
+void Take(ConsoleUse use, bool colours) {
+    g_console.Shared.Colours = colours;
+    if (use == ConsoleUse::Dialogue) AllocateOwnConsole();
+    g_console.In = GetStdHandle(STD_INPUT_HANDLE);
+    g_console.Out = GetStdHandle(STD_OUTPUT_HANDLE);
+    g_console.Shared.InputIsConsole = IsConsole(g_console.In);
+    g_console.Shared.OutputIsConsole = IsConsole(g_console.Out);
+    g_console.FoundSaved =
+        g_console.Shared.OutputIsConsole && GetConsoleScreenBufferInfo(g_console.Out, &g_console.Found) != 0;
+    if (g_console.FoundSaved) SetConsoleCtrlHandler(OnControl, TRUE);
 }
 
 std::string EncodePlain(const Text& text) {
@@ -161,27 +168,20 @@ std::string EncodePlain(const Text& text) {
 }
 
 void WritePlain(Stream stream, std::string_view bytes) {
-    WriteBytes(stream == Stream::Error ? GetStdHandle(STD_ERROR_HANDLE) : g_out, bytes);
-}
-
-void WriteStandard(Stream stream, const Text& text) {
-    const HANDLE handle = GetStdHandle(stream == Stream::Error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-    if (IsConsole(handle)) {
-        WriteWide(handle, text);
-    } else {
-        WriteBytes(handle, EncodePlain(text));
-    }
+    WriteBytes(stream == Stream::Error ? GetStdHandle(STD_ERROR_HANDLE) : g_console.Out, bytes);
 }
 
 // Without colours the console's own stay current.
 void ApplyAttribute(std::uint8_t attribute) {
-    if (g_colours) SetConsoleTextAttribute(g_out, attribute);
+    if (g_console.Shared.Colours) SetConsoleTextAttribute(g_console.Out, attribute);
 }
 
 // The window is left as it is.
-void SetBufferSize(std::int16_t width, std::int16_t height) { SetConsoleScreenBufferSize(g_out, COORD{width, height}); }
+void RequestBufferSize(std::int16_t width, std::int16_t height) {
+    SetConsoleScreenBufferSize(g_console.Out, COORD{width, height});
+}
 
-void MoveCursor(int x, int y) { SetConsoleCursorPosition(g_out, CellAt(x, y)); }
+void MoveCursor(int x, int y) { SetConsoleCursorPosition(g_console.Out, CellAt(x, y)); }
 
 // Row by row, so a screen buffer wider than the area keeps the rest of its
 // rows. (A scroll whose destination lies outside its clip rectangle would
@@ -190,14 +190,14 @@ void MoveCursor(int x, int y) { SetConsoleCursorPosition(g_out, CellAt(x, y)); }
 void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
     for (int y = 0; y < height; ++y) {
         DWORD done = 0;
-        FillConsoleOutputCharacterW(g_out, L' ', static_cast<DWORD>(width), CellAt(0, y), &done);
-        FillConsoleOutputAttribute(g_out, Shown(attribute), static_cast<DWORD>(width), CellAt(0, y), &done);
+        FillConsoleOutputCharacterW(g_console.Out, L' ', static_cast<DWORD>(width), CellAt(0, y), &done);
+        FillConsoleOutputAttribute(g_console.Out, Shown(attribute), static_cast<DWORD>(width), CellAt(0, y), &done);
     }
 }
 
-void WriteToConsole(const Text& text) { WriteWide(g_out, text); }
+void WriteToConsole(const Text& text) { WriteWide(g_console.Out, text); }
 
-ScreenSize SetScreenSize(std::int16_t width, std::int16_t height) {
+ScreenSize PrepareScreen(std::int16_t width, std::int16_t height) {
     Resize({width, height}, {0, 0, width - 1, height - 1});
     return {width, height};
 }
@@ -214,11 +214,11 @@ void ShowChangedRows(TextArea& area) {
         }
         const std::wstring wide = RowText(area, y);
         DWORD done = 0;
-        WriteConsoleOutputCharacterW(g_out, wide.data(), static_cast<DWORD>(wide.size()), CellAt(0, y), &done);
-        WriteConsoleOutputAttribute(g_out, attributes.data(), static_cast<DWORD>(attributes.size()), CellAt(0, y),
+        WriteConsoleOutputCharacterW(g_console.Out, wide.data(), static_cast<DWORD>(wide.size()), CellAt(0, y), &done);
+        WriteConsoleOutputAttribute(g_console.Out, attributes.data(), static_cast<DWORD>(attributes.size()), CellAt(0, y),
                                     &done);
     }
-    SetConsoleCursorPosition(g_out, CellAt(area.CursorX, area.CursorY));
+    SetConsoleCursorPosition(g_console.Out, CellAt(area.CursorX, area.CursorY));
 }
 
 std::size_t AsIsCharacterLength(std::string_view bytes) {
@@ -228,7 +228,7 @@ std::size_t AsIsCharacterLength(std::string_view bytes) {
 bool ReadRedirected(std::string& into) {
     char buffer[4096];
     DWORD got = 0;
-    if (!ReadFile(g_in, buffer, sizeof buffer, &got, nullptr) || got == 0) return false;
+    if (!ReadFile(g_console.In, buffer, sizeof buffer, &got, nullptr) || got == 0) return false;
     into.append(buffer, got);
     return true;
 }
@@ -237,7 +237,7 @@ bool ReadRedirected(std::string& into) {
 bool ReadConsoleLine(std::string& into) {
     wchar_t buffer[1024];
     DWORD got = 0;
-    if (!ReadConsoleW(g_in, buffer, static_cast<DWORD>(std::size(buffer)), &got, nullptr) || got == 0) return false;
+    if (!ReadConsoleW(g_console.In, buffer, static_cast<DWORD>(std::size(buffer)), &got, nullptr) || got == 0) return false;
     into += win::Cp866FromWide(std::wstring_view(buffer, got));
     return true;
 }
@@ -257,13 +257,13 @@ int ReadKeyPress(KeyFilter filter) {
             // records (or waits on its input handle). Between peeks the wait
             // sleeps until the handle is signalled by input: an idle wait
             // costs no CPU.
-            if (!PeekConsoleInputW(g_in, &record, 1, &count)) return -1;
+            if (!PeekConsoleInputW(g_console.In, &record, 1, &count)) return EndOfInput;
             if (count == 0) {
-                if (WaitForSingleObject(g_in, INFINITE) == WAIT_FAILED) return -1;
+                if (WaitForSingleObject(g_console.In, INFINITE) == WAIT_FAILED) return EndOfInput;
                 continue;
             }
         }
-        if (!ReadConsoleInputW(g_in, &record, 1, &count)) return -1;
+        if (!ReadConsoleInputW(g_console.In, &record, 1, &count)) return EndOfInput;
         if (count != 1) continue;
         if (const auto key = win::KeyPressOf(record, peeking)) return *key;
     }
@@ -278,3 +278,16 @@ void Exit(int code) {
 }
 
 }  // namespace console::backend
+
+namespace console {
+
+void WriteStandardText(Stream stream, const Text& text) {
+    const HANDLE handle = GetStdHandle(stream == Stream::Error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (backend::IsConsole(handle)) {
+        backend::WriteWide(handle, text);
+    } else {
+        backend::WriteBytes(handle, backend::EncodePlain(text));
+    }
+}
+
+}  // namespace console

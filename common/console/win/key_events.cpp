@@ -3,12 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "key_press.h"
 #include "wide_text.h"
 
 namespace console::win {
 namespace {
-
-constexpr int Escape = 27;
 
 bool IsLoneModifier(WORD virtualKey) {
     switch (virtualKey) {
@@ -28,7 +27,7 @@ std::optional<int> KeyPressOf(const INPUT_RECORD& record, bool skipLoneModifiers
     if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) return std::nullopt;
     const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
     if (skipLoneModifiers && IsLoneModifier(key.wVirtualKeyCode)) return std::nullopt;
-    if (key.wVirtualKeyCode == VK_ESCAPE) return Escape;
+    if (key.wVirtualKeyCode == VK_ESCAPE) return KeyEscape;
     const wchar_t unicode = key.uChar.UnicodeChar;
     if (unicode == 0) return 0;
     const std::string cp866 = Cp866FromWide(std::wstring_view(&unicode, 1));
