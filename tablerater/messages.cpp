@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "path_text.h"
+#include "cp866.h"
+#include "utf8.h"
 
 namespace batch {
 namespace {
@@ -40,7 +41,8 @@ std::string InColumn(std::size_t column) { return "\xA2 \xE1\xE2\xAE\xAB\xA1\xE6
 // UTF-8 shows its letters (those CP866 has); any other is shown byte for
 // byte.
 std::string Quoted(std::string message, std::string_view field) {
-    const std::string converted = IsUtf8BeyondAscii(field) ? Cp866FromUtf8(field) : std::string(field);
+    const std::string converted =
+        charset::IsUtf8BeyondAscii(field) ? charset::Cp866FromUtf8(field) : std::string(field);
     std::string_view text = converted;
     const std::size_t room = MaxMessageBytes > message.size() + 2 ? MaxMessageBytes - message.size() - 2 : 0;
     const bool cut = text.size() > room;
@@ -93,7 +95,7 @@ std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict&
                               "\xAD\xA5\xE7\xA8\xE2\xA0\xA5\xAC\xEB\xE5 \xAF\xAE\xAB\xA5\xA9: ",
                           verdict.Text);
         case FieldFault::Missing:
-            return start + Cp866FromUtf8("нет столбца") + Column(verdict.Column) + "!";
+            return start + charset::Cp866FromUtf8("нет столбца") + Column(verdict.Column) + "!";
         case FieldFault::ExtraField:
             // "лишнее поле " ... ", после седьмого: "
             return Quoted(start + "\xAB\xA8\xE8\xAD\xA5\xA5 \xAF\xAE\xAB\xA5 " + InColumn(verdict.Column) +
@@ -113,24 +115,26 @@ std::string RowsFollowMessage(std::uint64_t lineNumber) {
            "\xAE\xAD\xA8 \xAD\xA5 \xAE\xA1\xE0\xA0\xA1\xAE\xE2\xA0\xAD\xEB!";
 }
 
-std::string NoNamedTableMessage() { return Cp866FromUtf8("Не могу найти или открыть таблицу!") + FileNameLine(); }
+std::string NoNamedTableMessage() {
+    return charset::Cp866FromUtf8("Не могу найти или открыть таблицу!") + FileNameLine();
+}
 
-std::string FileNameLine() { return Cp866FromUtf8("\r\nИмя файла: "); }
+std::string FileNameLine() { return charset::Cp866FromUtf8("\r\nИмя файла: "); }
 
 std::string NoRowsMessage(bool commaLike) {
     return TableLine(2) +
-           Cp866FromUtf8(commaLike ? " - не строка существа: таблица похожа на разделённую запятыми или точками с "
+           charset::Cp866FromUtf8(commaLike ? " - не строка существа: таблица похожа на разделённую запятыми или точками с "
                                      "запятой, сохраните её как текст с разделителями-табуляциями!"
                                    : " - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!");
 }
 
 std::string Utf16TableMessage() {
-    return Cp866FromUtf8("Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с "
+    return charset::Cp866FromUtf8("Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с "
                          "разделителями-табуляциями в кодировке ANSI или UTF-8!");
 }
 
 std::string HeaderIsRowMessage() {
-    return Cp866FromUtf8("Внимание: строка 1 таблицы похожа на строку существа, но взята как заголовок и не "
+    return charset::Cp866FromUtf8("Внимание: строка 1 таблицы похожа на строку существа, но взята как заголовок и не "
                          "обработана!");
 }
 
