@@ -4,8 +4,25 @@
 #include <utility>
 
 #include "cp866.h"
+#include "cp866_literal.h"
 #include "reference_charset.h"
 #include "utf8.h"
+
+namespace {
+
+// Every CP866 character past ASCII, in the order of its bytes.
+constexpr char UpperHalf[] =
+    "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмноп"
+    "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    "рстуфхцчшщъыьэюяЁёЄєЇїЎў°∙·√№¤■\u00A0";
+
+std::string UpperBytes() {
+    std::string bytes;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) bytes += static_cast<char>(byte);
+    return bytes;
+}
+
+}  // namespace
 
 TEST(Cp866FromUtf8, KeepsAsciiAndCyrillicAndMarksTheRest) {
     const std::pair<std::string, std::string> cases[] = {
@@ -81,4 +98,18 @@ TEST(Cp866, EveryByteGoesToTheSystemsCharacterAndBack) {
         EXPECT_EQ(charset::Cp866ByteOf(sequence.Character), value) << value;
     }
     EXPECT_EQ(charset::Cp866ByteOf(U'é'), std::nullopt);
+}
+
+static_assert(charset::Cp866<"Всё №1"> == "\x82\xE1\xF1 \xFC\x31");
+static_assert(charset::Cp866<"">.empty());
+static_assert(charset::Cp866<"\r\n"> == "\r\n");
+static_assert(charset::Cp866<"Пять", 4>.size() == 4);  // a text as long as its limit
+
+TEST(Cp866Literal, IsWhatTheSystemMakesOfTheText) {
+    constexpr std::string_view upper = charset::Cp866<UpperHalf>;
+    EXPECT_EQ(upper, UpperBytes());
+    EXPECT_EQ(upper, reference::Cp866FromUtf8(UpperHalf));
+    EXPECT_EQ(upper.data()[upper.size()], '\0');  // usable where a C string is taken
+    constexpr std::string_view message = charset::Cp866<"Строка 2: лишнее поле \"x\"!\r\n">;
+    EXPECT_EQ(message, reference::Cp866FromUtf8("Строка 2: лишнее поле \"x\"!\r\n"));
 }
