@@ -23,8 +23,12 @@ fuzz_one() {
   # The checked-in seeds stay as they are: new inputs go to a work corpus.
   local work="build-san/corpus/$target" log="build-san/findings/$target.log"
   mkdir -p "$work"
+  # A key is at most 32 bytes (a longer sequence is cut): a few keys show all
+  # the key decoder does, and longer inputs only repeat them, more slowly.
+  local max_len=4096
+  if [ "$target" = key_decoder ]; then max_len=256; fi
   if ! "build-san/bin/${target}_fuzz" "$work" "tests/fuzz/corpus/$target" \
-      -dict=tests/fuzz/numbers_and_keys.dict -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+      -dict=tests/fuzz/numbers_and_keys.dict -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-san/findings/$target-" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "FAILED: $target (see $log)"

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "fields.h"
+
 namespace table {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
-bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
     while (i < text.size() && IsDigit(text[i])) ++i;
@@ -39,20 +40,13 @@ bool IsNumber(std::string_view text) {
 }  // namespace
 
 std::optional<rating::Extended> NumberIn(std::string_view text, char decimalSeparator) {
-    text = text.substr(0, text.find('\0'));
-    std::string field(text);
-    if (const std::size_t at = field.find(decimalSeparator); at != std::string::npos) field[at] = '.';
-
-    std::size_t first = 0;
-    std::size_t last = field.size();
-    while (first < last && IsTrimmed(field[first])) ++first;
-    while (last > first && IsTrimmed(field[last - 1])) --last;
-    const std::string_view number = std::string_view(field).substr(first, last - first);
+    std::string number(TrimBlanks(BeforeNul(text)));
+    if (const std::size_t at = number.find(decimalSeparator); at != std::string::npos) number[at] = '.';
     if (number.size() > MaxFieldBytes || !IsNumber(number)) return std::nullopt;
 
     // Beyond the format's range the value is an infinity; below it, 0 (or
     // the nearest subnormal value).
-    const rating::Extended value = rating::DecimalValue<rating::Extended>(std::string(number));
+    const rating::Extended value = rating::DecimalValue<rating::Extended>(number);
     using std::isinf;
     if (isinf(value)) return std::nullopt;
     return value;

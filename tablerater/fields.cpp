@@ -2,12 +2,17 @@
 
 namespace table {
 
-bool IsBlank(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) > 0x20) return false;
-    }
-    return true;
+bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlankByte(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlankByte(text.back())) text.remove_suffix(1);
+    return text;
 }
+
+std::string_view BeforeNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 FieldCut CutField(std::string_view line) {
     if (line.starts_with('"')) {

@@ -32,7 +32,14 @@ std::vector<Field> SplitFields(std::string_view line);
 // The field's text: for a quoted field with each "" read as one quote.
 std::string TextOf(const Field& field);
 
-// Whether text holds nothing but bytes 0x00-0x20.
+// Bytes 0x00-0x20 are blanks: a field's value is read without those around
+// it, and a line of nothing else holds no text.
+bool IsBlankByte(char c);
+// Whether text holds nothing but blanks.
 bool IsBlank(std::string_view text);
+// text without the blanks at its start and its end.
+std::string_view TrimBlanks(std::string_view text);
+// text up to its first NUL: what a reader of C strings sees of it.
+std::string_view BeforeNul(std::string_view text);
 
 }  // namespace table

@@ -12,22 +12,14 @@ namespace {
 
 constexpr std::size_t RowFields = 7;
 
-bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlankByte(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlankByte(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool HoldsText(const Field& field) { return !IsBlank(field.Bytes); }
 
 FieldFault FaultOf(const Field& field, char decimalSeparator) {
     if (const auto value = NumberIn(field.Bytes, decimalSeparator)) {
         return *value == FieldErrorValue ? FieldFault::ErrorValue : FieldFault::None;
     }
-    const std::string_view read = field.Bytes.substr(0, field.Bytes.find('\0'));
-    if (Trimmed(read).empty()) return FieldFault::Empty;
+    const std::string_view read = BeforeNul(field.Bytes);
+    if (IsBlank(read)) return FieldFault::Empty;
     if (decimalSeparator != ',') {
         std::string pointed(read);
         if (const std::size_t comma = pointed.find(','); comma != std::string::npos) {
@@ -39,8 +31,8 @@ FieldFault FaultOf(const Field& field, char decimalSeparator) {
 }
 
 LineVerdict Broken(FieldFault fault, std::size_t column, const Field& field) {
-    const std::string_view read = field.Bytes.substr(0, field.Bytes.find('\0'));
-    return {LineKind::BrokenRow, fault, column, TextOf({Trimmed(fault == FieldFault::ExtraField ? read : field.Bytes), field.Quoted})};
+    const std::string_view read = fault == FieldFault::ExtraField ? BeforeNul(field.Bytes) : field.Bytes;
+    return {LineKind::BrokenRow, fault, column, TextOf({TrimBlanks(read), field.Quoted})};
 }
 
 // The row's seven fields read on their own; the fault is then in what
@@ -48,8 +40,7 @@ LineVerdict Broken(FieldFault fault, std::size_t column, const Field& field) {
 LineVerdict ExtraFieldOf(const std::vector<Field>& fields) {
     for (std::size_t i = RowFields; i < fields.size(); ++i) {
         if (fields[i - 1].Bytes.find('\0') != std::string_view::npos) break;
-        const std::string_view field = fields[i].Bytes.substr(0, fields[i].Bytes.find('\0'));
-        if (!IsBlank(field)) return Broken(FieldFault::ExtraField, i + 1, fields[i]);
+        if (!IsBlank(BeforeNul(fields[i].Bytes))) return Broken(FieldFault::ExtraField, i + 1, fields[i]);
     }
     return Broken(FieldFault::NotANumber, RowFields, fields[RowFields - 1]);
 }

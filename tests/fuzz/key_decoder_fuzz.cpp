@@ -23,16 +23,17 @@ console::Cp866OfByte SingleBytes() {
 }
 const console::Cp866OfByte Koi8Like = SingleBytes();
 
-void CheckOne(std::string_view bytes, bool moreMayFollow, const console::Cp866OfByte* singleBytes) {
+// Returns the key decoded.
+console::DecodedKey CheckOne(std::string_view bytes, bool moreMayFollow, const console::Cp866OfByte* singleBytes) {
     const console::DecodedKey key = DecodeKey(bytes, moreMayFollow, singleBytes);
     if (key.NeedMore) {
         fuzz::Check(key.Consumed == 0, "asking for more consumes nothing");
         fuzz::Check(moreMayFollow || bytes.empty(), "with no more bytes to come a key is always decided");
-        return;
+        return key;
     }
     fuzz::Check(key.Consumed >= 1 && key.Consumed <= bytes.size(), "a key consumes one byte or more of its input");
     fuzz::Check(key.Character >= 0 && key.Character <= 0xFF, "a key's character is a byte");
-    if (!moreMayFollow) return;
+    if (!moreMayFollow) return key;
     // A key decided while more bytes may still come is final: its own bytes
     // decide it, whatever follows them (other bytes than those that did).
     // Only the key's bytes are copied, so a whole input is checked in time
@@ -43,6 +44,7 @@ void CheckOne(std::string_view bytes, bool moreMayFollow, const console::Cp866Of
                 "bytes arriving after a decided key do not change it");
     fuzz::Check(SameKey(DecodeKey(bytes.substr(0, key.Consumed), false, singleBytes), key),
                 "a decided key is its own bytes");
+    return key;
 }
 
 }  // namespace
@@ -51,11 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::size_t keys = 0;
     while (!bytes.empty()) {
-        for (const console::Cp866OfByte* singleBytes : {static_cast<const console::Cp866OfByte*>(nullptr), &Koi8Like}) {
-            CheckOne(bytes, true, singleBytes);
-            CheckOne(bytes, false, singleBytes);
-        }
-        const console::DecodedKey key = DecodeKey(bytes, false);
+        CheckOne(bytes, true, &Koi8Like);
+        CheckOne(bytes, false, &Koi8Like);
+        CheckOne(bytes, true, nullptr);
+        const console::DecodedKey key = CheckOne(bytes, false, nullptr);
         bytes.remove_prefix(key.Consumed);
         fuzz::Check(++keys <= size, "decoding a whole input ends");
     }

@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(position.TableCursor == 0 && position.TableLast + 1 == static_cast<std::ptrdiff_t>(size),
                 "the reader starts at the first byte and knows the last");
 
-    std::string again;
+    // Kept from run to run, so a run allocates nothing of its own.
+    static std::string again;
+    again.clear();
     std::size_t lines = 0;
     while (position.TableCursor <= position.TableLast) {
         const auto from = static_cast<std::size_t>(position.TableCursor);
