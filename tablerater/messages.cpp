@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "cp866.h"
@@ -10,7 +12,7 @@ namespace {
 
 // The columns' names, from the second (Attack) to the seventh.
 constexpr std::string_view ColumnNames[] = {
-    Message<"Атака">, Message<"Защита">,   Message<"Мин. урон">,
+    Message<"Атака">,      Message<"Защита">,   Message<"Мин. урон">,
     Message<"Макс. урон">, Message<"Здоровье">, Message<"Коэффициент">,
 };
 
