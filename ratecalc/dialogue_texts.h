@@ -1,35 +1,34 @@
-// ratecalc's screen texts, in CP866.
+// ratecalc's screen texts, in CP866, written in Russian: the compiler checks
+// that every character has its CP866 byte and that each text fits what a
+// coloured write shows.
 #pragma once
+
+#include <string_view>
+
+#include "console_text.h"
+#include "cp866_literal.h"
 
 namespace calc {
 
-// "Брантиль v2.0 2B", CR LF
-inline constexpr char TitleText[] = "\x81\xE0\xA0\xAD\xE2\xA8\xAB\xEC v2.0 2B\r\n";
-inline constexpr char RuleText[] = "------------------------------------------------\r\n";
-// "Атака: "
-inline constexpr char AttackPrompt[] = "\x80\xE2\xA0\xAA\xA0: ";
-// "Защита: "
-inline constexpr char DefensePrompt[] = "\x87\xA0\xE9\xA8\xE2\xA0: ";
-// "Уpон мин: " (a Latin p)
-inline constexpr char DamageMinPrompt[] = "\x93p\xAE\xAD \xAC\xA8\xAD: ";
-// "Уpон мах: " (a Latin p, a Cyrillic мах)
-inline constexpr char DamageMaxPrompt[] = "\x93p\xAE\xAD \xAC\xA0\xE5: ";
-// "Жизнь: "
-inline constexpr char HealthPrompt[] = "\x86\xA8\xA7\xAD\xEC: ";
-// "Коэффициент (умноженный на 100): "
-inline constexpr char CoefficientPrompt[] =
-    "\x8A\xAE\xED\xE4\xE4\xA8\xE6\xA8\xA5\xAD\xE2 (\xE3\xAC\xAD\xAE\xA6\xA5\xAD\xAD\xEB\xA9 \xAD\xA0 100): ";
-// "Брантиль = "
-inline constexpr char ResultText[] = "\x81\xE0\xA0\xAD\xE2\xA8\xAB\xEC = ";
-// CR LF, "Нажмите ESC для выхода или любую другую клавишу для повтора"
-inline constexpr char AgainText[] =
-    "\r\n\x8D\xA0\xA6\xAC\xA8\xE2\xA5 ESC \xA4\xAB\xEF \xA2\xEB\xE5\xAE\xA4\xA0 \xA8\xAB\xA8 \xAB\xEE\xA1\xE3\xEE "
-    "\xA4\xE0\xE3\xA3\xE3\xEE \xAA\xAB\xA0\xA2\xA8\xE8\xE3 \xA4\xAB\xEF \xAF\xAE\xA2\xE2\xAE\xE0\xA0";
-// "Введите целое число!", CR LF: shown before a prompt is asked again
-inline constexpr char WholeNumberHint[] = "\x82\xA2\xA5\xA4\xA8\xE2\xA5 \xE6\xA5\xAB\xAE\xA5 \xE7\xA8\xE1\xAB\xAE!\r\n";
-// "Рейтинг не вычисляется для этих значений": shown in place of the rating
-inline constexpr char NoRatingText[] =
-    "\x90\xA5\xA9\xE2\xA8\xAD\xA3 \xAD\xA5 \xA2\xEB\xE7\xA8\xE1\xAB\xEF\xA5\xE2\xE1\xEF \xA4\xAB\xEF \xED\xE2\xA8\xE5 "
-    "\xA7\xAD\xA0\xE7\xA5\xAD\xA8\xA9";
+template <charset::Literal Russian>
+inline constexpr std::string_view Screen = charset::Cp866<Russian, console::MaxTextBytes>;
+
+inline constexpr std::string_view TitleText = Screen<"Брантиль v2.0 2B\r\n">;
+inline constexpr std::string_view RuleText = Screen<"------------------------------------------------\r\n">;
+inline constexpr std::string_view AttackPrompt = Screen<"Атака: ">;
+inline constexpr std::string_view DefensePrompt = Screen<"Защита: ">;
+// "Уpон" with a Latin p, as the prompts have always read.
+inline constexpr std::string_view DamageMinPrompt = Screen<"Уpон мин: ">;
+// A Latin p in "Уpон", a Cyrillic "мах".
+inline constexpr std::string_view DamageMaxPrompt = Screen<"Уpон мах: ">;
+inline constexpr std::string_view HealthPrompt = Screen<"Жизнь: ">;
+inline constexpr std::string_view CoefficientPrompt = Screen<"Коэффициент (умноженный на 100): ">;
+inline constexpr std::string_view ResultText = Screen<"Брантиль = ">;
+inline constexpr std::string_view AgainText =
+    Screen<"\r\nНажмите ESC для выхода или любую другую клавишу для повтора">;
+// Shown before a prompt is asked again.
+inline constexpr std::string_view WholeNumberHint = Screen<"Введите целое число!\r\n">;
+// Shown in place of the rating.
+inline constexpr std::string_view NoRatingText = Screen<"Рейтинг не вычисляется для этих значений">;
 
 }  // namespace calc

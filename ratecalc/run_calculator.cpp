@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "dialogue_texts.h"
@@ -16,7 +17,7 @@ namespace {
 // Asks until the reply is a whole number; a wrong reply gets a hint and the
 // same prompt again. Where no reply comes (the input ended, or an ESC came
 // instead) the program ends: no rating is shown for values never given.
-std::int32_t Ask(std::uint8_t color, const char* prompt) {
+std::int32_t Ask(std::uint8_t color, std::string_view prompt) {
     for (;;) {
         streamed::WritePrompt(color, prompt);
         const Reply reply = ReadWholeNumber();

@@ -32,6 +32,10 @@ struct OutputFile {
     std::uint64_t Written = 0;  // bytes known to be in the file
 };
 
+// Whether a path holds a NUL byte: no system call takes such a path, so it
+// names no file (it is refused, never cut at the NUL).
+inline bool HasNul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
+
 // Opens a regular file for reading; nothing for a missing file, a folder, a
 // FIFO or a device, or a file another program holds exclusively. On Windows
 // a path that the ANSI code page does not find is tried as UTF-8 when it is

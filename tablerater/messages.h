@@ -1,42 +1,36 @@
 // tablerater's console messages, in CP866.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "cp866_literal.h"
 #include "line_verdict.h"
 
 namespace batch {
 
-// "Не могу найти или открыть файл krv.ini!"
-inline constexpr char NoConfigMessage[] =
-    "\x8D\xA5 \xAC\xAE\xA3\xE3 \xAD\xA0\xA9\xE2\xA8 \xA8\xAB\xA8 \xAE\xE2\xAA\xE0\xEB\xE2\xEC \xE4\xA0\xA9\xAB krv.ini!";
-// "Файл krv.ini не содержит пути к таблице!"
-inline constexpr char EmptyConfigMessage[] =
-    "\x94\xA0\xA9\xAB krv.ini \xAD\xA5 \xE1\xAE\xA4\xA5\xE0\xA6\xA8\xE2 \xAF\xE3\xE2\xA8 \xAA \xE2\xA0\xA1\xAB\xA8\xE6\xA5!";
-// "Длинна пути, указанная в файле krv.ini превышает допустимые значения (мах=256 символов)!"
-inline constexpr char LongConfigMessage[] =
-    "\x84\xAB\xA8\xAD\xAD\xA0 \xAF\xE3\xE2\xA8, \xE3\xAA\xA0\xA7\xA0\xAD\xAD\xA0\xEF \xA2 \xE4\xA0\xA9\xAB\xA5 krv.ini "
-    "\xAF\xE0\xA5\xA2\xEB\xE8\xA0\xA5\xE2 \xA4\xAE\xAF\xE3\xE1\xE2\xA8\xAC\xEB\xA5 \xA7\xAD\xA0\xE7\xA5\xAD\xA8\xEF "
-    "(\xAC\xA0\xE5=256 \xE1\xA8\xAC\xA2\xAE\xAB\xAE\xA2)!";
-// "Не могу найти или открыть файл, указанный в krv.ini!", CR LF, "Имя файла: "
-inline constexpr char NoTableMessage[] =
-    "\x8D\xA5 \xAC\xAE\xA3\xE3 \xAD\xA0\xA9\xE2\xA8 \xA8\xAB\xA8 \xAE\xE2\xAA\xE0\xEB\xE2\xEC \xE4\xA0\xA9\xAB, "
-    "\xE3\xAA\xA0\xA7\xA0\xAD\xAD\xEB\xA9 \xA2 krv.ini!\r\n\x88\xAC\xEF \xE4\xA0\xA9\xAB\xA0: ";
-// "Не могу загрузить файл в память. Файл слишком велик"
-inline constexpr char NoMemoryMessage[] =
-    "\x8D\xA5 \xAC\xAE\xA3\xE3 \xA7\xA0\xA3\xE0\xE3\xA7\xA8\xE2\xEC \xE4\xA0\xA9\xAB \xA2 \xAF\xA0\xAC\xEF\xE2\xEC. "
-    "\x94\xA0\xA9\xAB \xE1\xAB\xA8\xE8\xAA\xAE\xAC \xA2\xA5\xAB\xA8\xAA";
-// "Произошла ошибка при создании выходного файла!"
-inline constexpr char NoOutputMessage[] =
-    "\x8F\xE0\xAE\xA8\xA7\xAE\xE8\xAB\xA0 \xAE\xE8\xA8\xA1\xAA\xA0 \xAF\xE0\xA8 \xE1\xAE\xA7\xA4\xA0\xAD\xA8\xA8 "
-    "\xA2\xEB\xE5\xAE\xA4\xAD\xAE\xA3\xAE \xE4\xA0\xA9\xAB\xA0!";
-// "Всё прошло успешно!"
-inline constexpr char SuccessMessage[] = "\x82\xE1\xF1 \xAF\xE0\xAE\xE8\xAB\xAE \xE3\xE1\xAF\xA5\xE8\xAD\xAE!";
-// "Таблица уже имеет расширение .out: выходной файл заменил бы её!"
-inline constexpr char OutputIsTableMessage[] =
-    "\x92\xA0\xA1\xAB\xA8\xE6\xA0 \xE3\xA6\xA5 \xA8\xAC\xA5\xA5\xE2 \xE0\xA0\xE1\xE8\xA8\xE0\xA5\xAD\xA8\xA5 .out: "
-    "\xA2\xEB\xE5\xAE\xA4\xAD\xAE\xA9 \xE4\xA0\xA9\xAB \xA7\xA0\xAC\xA5\xAD\xA8\xAB \xA1\xEB \xA5\xF1!";
+// The most a message shows (the coloured writes cut a text there).
+inline constexpr std::size_t MaxMessageBytes = 255;
+
+// A message in CP866, written in Russian: the compiler checks that every
+// character has its CP866 byte and that the message fits.
+template <charset::Literal Russian>
+inline constexpr std::string_view Message = charset::Cp866<Russian, MaxMessageBytes>;
+
+inline constexpr std::string_view NoConfigMessage = Message<"Не могу найти или открыть файл krv.ini!">;
+inline constexpr std::string_view EmptyConfigMessage = Message<"Файл krv.ini не содержит пути к таблице!">;
+// "мах" is written in Cyrillic letters.
+inline constexpr std::string_view LongConfigMessage =
+    Message<"Длинна пути, указанная в файле krv.ini превышает допустимые значения (мах=256 символов)!">;
+inline constexpr std::string_view NoTableMessage =
+    Message<"Не могу найти или открыть файл, указанный в krv.ini!\r\nИмя файла: ">;
+inline constexpr std::string_view NoMemoryMessage = Message<"Не могу загрузить файл в память. Файл слишком велик">;
+inline constexpr std::string_view NoOutputMessage = Message<"Произошла ошибка при создании выходного файла!">;
+inline constexpr std::string_view SuccessMessage = Message<"Всё прошло успешно!">;
+inline constexpr std::string_view OutputIsTableMessage =
+    Message<"Таблица уже имеет расширение .out: выходной файл заменил бы её!">;
 
 // "Не могу найти или открыть таблицу!", CR LF, "Имя файла: ": for a table
 // named on the command line.
@@ -71,7 +65,7 @@ std::string WriteFailedMessage(std::uint64_t lineNumber);
 //    полей: "-777.0""
 //   "лишнее поле в столбце 8, после седьмого: "x""
 //   "нет столбца K (Коэффициент)!" (the row ends before it).
-// At most 255 bytes.
+// At most MaxMessageBytes.
 std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict& verdict, char decimalSeparator);
 // "Строка N таблицы - не строка существа, а после неё есть строки существ:
 // они не обработаны!"

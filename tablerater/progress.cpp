@@ -1,6 +1,7 @@
 #include "progress.h"
 
 #include "console.h"
+#include "messages.h"
 #include "table_reader.h"
 
 namespace batch {
@@ -16,9 +17,8 @@ std::uint64_t LinesIn(std::string_view table) {
 }
 
 std::string ProgressText(std::uint64_t linesDone, std::uint64_t totalLines) {
-    // "Обработано строк: "
-    return "\x8E\xA1\xE0\xA0\xA1\xAE\xE2\xA0\xAD\xAE \xE1\xE2\xE0\xAE\xAA: " + std::to_string(linesDone) +
-           " \xA8\xA7 " + std::to_string(totalLines);  // " из "
+    std::string text(Message<"Обработано строк: ">);
+    return text.append(std::to_string(linesDone)).append(Message<" из ">).append(std::to_string(totalLines));
 }
 
 bool ProgressDue(const Progress& progress, Clock::time_point now) {

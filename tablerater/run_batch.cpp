@@ -94,7 +94,7 @@ files::OutputFile CreateOutput(const std::string& outputPath, const LoadedTable&
     }
     files::OutputFile output;
     if (!files::CreateOutput(outputPath, table.PathSpelling, output)) {
-        StopNamingFile(console::Yellow, NoOutputMessage + FileNameLine(), outputPath);
+        StopNamingFile(console::Yellow, std::string(NoOutputMessage) + FileNameLine(), outputPath);
     }
     return output;
 }

@@ -7,6 +7,7 @@
 #include "backend.h"
 #include "colour_choice.h"
 #include "console_state.h"
+#include "cp866_literal.h"
 #include "input_buffer.h"
 #include "plain_output.h"
 #include "text_area.h"
@@ -14,9 +15,7 @@
 namespace console::painted {
 namespace {
 
-// "Нажмите любую клавишу..."
-constexpr char PressAnyKey[] =
-    "\x8D\xA0\xA6\xAC\xA8\xE2\xA5 \xAB\xEE\xA1\xE3\xEE \xAA\xAB\xA0\xA2\xA8\xE8\xE3...";
+constexpr std::string_view PressAnyKey = charset::Cp866<"Нажмите любую клавишу...", MaxTextBytes>;
 
 // A line painted into the area, with its own copy of the bytes, so the area
 // can be painted again at another size.

@@ -17,8 +17,6 @@ namespace {
 
 int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
 
-bool HasNul(const std::string& path) { return path.find('\0') != std::string::npos; }
-
 }  // namespace
 
 bool OpenForReading(const std::string& path, InputFile& file) {

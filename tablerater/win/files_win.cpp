@@ -6,14 +6,14 @@
 #include <string>
 
 #include "../files.h"
+#include "code_page.h"
+#include "utf8.h"
 
 namespace files {
 namespace {
 
 HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 std::intptr_t Stored(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
-
-bool HasNul(const std::string& path) { return path.find('\0') != std::string::npos; }
 
 // Writes of more than this are split; WriteFile and ReadFile count in DWORD.
 constexpr std::uint64_t MaxTransfer = 1u << 30;
@@ -34,24 +34,12 @@ bool Identity(HANDLE handle, FileIdentity& identity, DWORD* links = nullptr) {
     return true;
 }
 
-bool HasNonAscii(const std::string& path) {
-    for (const char c : path) {
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
-    }
-    return false;
-}
-
 // A path as the wide-character API takes it: what its UTF-8 says, or nothing
 // when it is not valid UTF-8 or holds nothing but ASCII (which the ANSI code
 // page spells the same).
 std::wstring WideFromUtf8(const std::string& path) {
-    if (!HasNonAscii(path)) return {};
-    const auto size = static_cast<int>(path.size());
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
-    if (length <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length);
-    return wide;
+    if (!charset::IsUtf8BeyondAscii(path)) return {};
+    return charset::win::WideFromCodePage(CP_UTF8, path, MB_ERR_INVALID_CHARS);
 }
 
 // A path in the spelling that found the table: ANSI, or UTF-8 through the

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "path_text.h"
+#include "reference_charset.h"
 
 using batch::BrokenRowMessage;
 using table::FieldFault;
@@ -12,8 +12,9 @@ using table::LineKind;
 
 namespace {
 
-// The messages' Russian written here in UTF-8.
-std::string Cp866(const std::string& utf8) { return batch::Cp866FromUtf8(utf8); }
+// The messages' Russian written here in UTF-8, in CP866 by the system's own
+// conversion.
+std::string Cp866(const std::string& utf8) { return reference::Cp866FromUtf8(utf8); }
 
 table::LineVerdict Fault(FieldFault fault, std::size_t column, std::string_view text) {
     return {LineKind::BrokenRow, fault, column, std::string(text)};

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "path_text.h"
+#include "reference_charset.h"
 
 using namespace std::chrono_literals;
 
@@ -17,7 +17,7 @@ TEST(LinesIn, CountsTheLinesAsTheReaderCutsThem) {
 }
 
 TEST(ProgressText, SaysTheLinesDoneOfAllLines) {
-    EXPECT_EQ(batch::ProgressText(1234, 200001), batch::Cp866FromUtf8("Обработано строк: 1234 из 200001"));
+    EXPECT_EQ(batch::ProgressText(1234, 200001), reference::Cp866FromUtf8("Обработано строк: 1234 из 200001"));
 }
 
 TEST(ProgressDue, AfterASecondThenAFewTimesASecond) {

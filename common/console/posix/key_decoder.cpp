@@ -1,5 +1,8 @@
 #include "key_decoder.h"
 
+#include "cp866.h"
+#include "utf8.h"
+
 namespace console {
 namespace {
 
@@ -39,35 +42,15 @@ KeyName NameOfTilde(std::string_view parameters) {
     return KeyName::Character;
 }
 
-// Length of the UTF-8 character that starts with lead (1 for a stray byte).
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 1;
-}
-
-int Cp866FromCodePoint(unsigned codePoint) {
-    if (codePoint >= 0x410 && codePoint <= 0x43F) return static_cast<int>(codePoint - 0x410 + 0x80);
-    if (codePoint >= 0x440 && codePoint <= 0x44F) return static_cast<int>(codePoint - 0x440 + 0xE0);
-    if (codePoint == 0x401) return 0xF0;
-    if (codePoint == 0x451) return 0xF1;
-    return 0;
-}
-
-// A UTF-8 character starting at from; continuation bytes only, so a broken
-// character never swallows the next key.
+// A UTF-8 character starting at from, as its CP866 byte (0 when CP866 lacks
+// it); continuation bytes only, so a broken character never swallows the
+// next key.
 DecodedKey Utf8Key(std::string_view bytes, std::size_t from, bool moreMayFollow, bool withAlt) {
-    const std::size_t length = Utf8Length(At(bytes, from));
-    std::size_t end = from + 1;
-    unsigned codePoint = At(bytes, from) & (0x7Fu >> length);
-    while (end < from + length && end < bytes.size() && (At(bytes, end) & 0xC0) == 0x80) {
-        codePoint = (codePoint << 6) | (At(bytes, end) & 0x3Fu);
-        ++end;
-    }
-    if (end < from + length && end == bytes.size() && moreMayFollow) return More();
-    const bool whole = end == from + length && length > 1;
-    return Key(whole && !withAlt ? Cp866FromCodePoint(codePoint) : 0, end);
+    const charset::Utf8Sequence sequence = charset::FirstUtf8Sequence(bytes.substr(from));
+    const std::size_t end = from + sequence.Taken;
+    if (sequence.Taken < sequence.Length && end == bytes.size() && moreMayFollow) return More();
+    const bool whole = sequence.Valid && sequence.Length > 1;
+    return Key(whole && !withAlt ? charset::Cp866ByteOf(sequence.Character).value_or(0) : 0, end);
 }
 
 // A character starting at from: one byte from a terminal of single-byte

@@ -31,8 +31,8 @@ using Cp866OfByte = std::array<std::uint8_t, 256>;
 // sequence or an Alt combination is one key with character 0; DEL is
 // backspace (8); arrows, Home, End and Delete are named, and so are the
 // marks before and after pasted text (ESC [ 200 ~, ESC [ 201 ~). Without
-// singleBytes the terminal sends UTF-8: a Cyrillic letter gives its CP866
-// byte, any other non-ASCII character 0. With it, a byte past ASCII is one
+// singleBytes the terminal sends UTF-8: a character that CP866 has gives its
+// CP866 byte, any other non-ASCII character 0. With it, a byte past ASCII is one
 // character, which gives the CP866 byte the table has for it.
 DecodedKey DecodeKey(std::string_view bytes, bool moreMayFollow, const Cp866OfByte* singleBytes = nullptr);
 

@@ -41,7 +41,8 @@ public:
     std::size_t CharacterLength(std::string_view bytes) const;
 
     // For the key decoder: the CP866 byte of each byte a terminal in this set
-    // sends for one character; null for UTF-8, which the decoder reads itself.
+    // sends for one character; null for UTF-8, which the decoder reads itself
+    // with the CP866 table every conversion shares.
     const Cp866OfByte* KeyBytes() const { return utf8_ ? nullptr : &keyBytes_; }
 
 private:

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "reference_charset.h"
+
 using console::DecodeKey;
 
 namespace {
@@ -60,6 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"\xd0", true, true, 0, 0}, Case{"\xd0", false, false, 0, 1},
                       Case{"\xe2\x82\xac", true, false, 0, 3},  // a character CP866 lacks
                       Case{"\x80z", true, false, 0, 1}));
+
+// A terminal in UTF-8 sends each character as the system spells it: every
+// character CP866 has ("№" and "─" as much as the letters) is its byte.
+TEST(DecodeKey, EveryCp866CharacterTypedInUtf8IsItsByte) {
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const std::string typed = reference::Utf8FromCp866(std::string(1, static_cast<char>(byte)));
+        const console::DecodedKey key = DecodeKey(typed + "x", true);
+        EXPECT_FALSE(key.NeedMore) << byte;
+        EXPECT_EQ(key.Character, byte) << byte;
+        EXPECT_EQ(key.Consumed, typed.size()) << byte;
+    }
+}
 
 TEST(DecodeKey, ASequenceSplitAcrossReadsIsOneKey) {
     std::string bytes;
