@@ -8,6 +8,7 @@
 include(CheckCXXSourceCompiles)
 
 option(RATING_PORTABLE_ARITHMETIC "Compute ratings with MPFR even where long double is the 80-bit extended format" OFF)
+option(RATING_PORTABLE_TWINS "Also build both programs with the MPFR arithmetic, into bin/portable/, to compare them with the long double ones" OFF)
 
 check_cxx_source_compiles("
 #include <cfloat>
@@ -40,3 +41,22 @@ if(RATING_PORTABLE_ARITHMETIC OR NOT RATING_HARDWARE_EXTENDED)
 else()
   set(RATING_USES_MPFR OFF)
 endif()
+
+# The twins are the same programs with MPFR where the programs themselves use
+# long double: where they already use MPFR there is nothing to twin.
+set(RATING_BUILDS_TWINS OFF)
+if(RATING_PORTABLE_TWINS AND NOT RATING_USES_MPFR)
+  if(NOT TARGET rating_mpfr)
+    message(FATAL_ERROR "RATING_PORTABLE_TWINS needs GNU MPFR (Debian: apt-get install libmpfr-dev)")
+  endif()
+  set(RATING_BUILDS_TWINS ON)
+endif()
+
+# add_program_twin(<program> <library>): <program>_portable, built from the
+# program's main and <library>, written to bin/portable/ as <program>.
+function(add_program_twin program library)
+  add_executable(${program}_portable main.cpp)
+  target_link_libraries(${program}_portable PRIVATE ${library} command_line)
+  set_target_properties(${program}_portable PROPERTIES OUTPUT_NAME ${program}
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/portable)
+endfunction()

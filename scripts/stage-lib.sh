@@ -39,7 +39,7 @@ run_ctest() {
 # package is made from it, and its end-to-end tests also drive the Windows
 # .exe files.
 configure_native() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRATING_BENCH=ON "${test_build_options[@]}"
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRATING_BENCH=ON -DRATING_PORTABLE_TWINS=ON "${test_build_options[@]}"
 }
 # build-san/: clang with AddressSanitizer and UndefinedBehaviorSanitizer, and
 # the fuzzers' coverage in every library (fuzzer-no-link), so the one tree

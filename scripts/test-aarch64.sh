@@ -3,8 +3,8 @@
 # cross-built (cmake/aarch64-linux-gnu.cmake), its unit tests and fuzz seeds
 # run under qemu-aarch64, then the native end-to-end tests run its programs
 # through qemu-aarch64, and random tables and calculator replies are rated
-# byte-identically by it, by the x86-64 build with
-# RATING_PORTABLE_ARITHMETIC=ON and by the x86-64 build's long double. Every
+# byte-identically by it, by the x86-64 programs' MPFR twins
+# (RATING_PORTABLE_TWINS) and by the x86-64 build's long double. Every
 # part runs; the stage fails at the end if any part failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -27,18 +27,15 @@ run cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.c
 run cmake --build build-aarch64 -j"$jobs"
 run run_ctest build-aarch64 -j"$jobs"
 
-# The end-to-end runner and the reference programs are the native build's
-# (long double), which the native stage has built already.
+# The end-to-end runner, the reference programs (long double) and their
+# twins with the MPFR path are the native build's, which the native stage
+# has built already.
 run configure_native
-run cmake --build build -j"$jobs" --target e2e_tests tablerater ratecalc
+run cmake --build build -j"$jobs" --target e2e_tests tablerater ratecalc tablerater_portable ratecalc_portable
 run env RATING_RUNNER=qemu-aarch64 RATING_BIN_DIR="$root/build-aarch64/bin" \
   ctest --test-dir build --output-on-failure --no-tests=error -L e2e -j"$jobs"
 
-# The same programs on x86-64 with the MPFR path.
-run cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DRATING_PORTABLE_ARITHMETIC=ON -DRATING_TESTS=OFF \
-  "-DRATING_WARNINGS_AS_ERRORS=$(in_ci && echo ON || echo OFF)"
-run cmake --build build-portable -j"$jobs" --target tablerater ratecalc
 run bash scripts/compare-builds.sh build/bin build-aarch64/bin qemu-aarch64
-run bash scripts/compare-builds.sh build/bin build-portable/bin
+run bash scripts/compare-builds.sh build/bin build/bin/portable
 
 finish_stage aarch64 "$started" || exit 1
