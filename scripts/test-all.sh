@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 for stage in scripts/test-native.sh scripts/test-sanitizers.sh scripts/test-fuzz.sh scripts/test-windows.sh scripts/test-aarch64.sh scripts/test-package.sh; do
   if [ -f "$stage" ]; then
     echo "=== $stage"
+    begun=$(date +%s)
     bash "$stage"
+    echo "=== $stage: $(( $(date +%s) - begun )) s"
   else
     missing "stage script $stage not found"
   fi
