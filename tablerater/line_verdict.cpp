@@ -1,7 +1,8 @@
 #include "line_verdict.h"
 
+#include <array>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "field_value.h"
 #include "fields.h"
@@ -35,19 +36,43 @@ LineVerdict Broken(FieldFault fault, std::size_t column, const Field& field) {
     return {LineKind::BrokenRow, fault, column, TextOf({TrimBlanks(read), field.Quoted})};
 }
 
+// The first seven fields of a line, or all of a shorter one, read without a
+// copy: a line with thousands of TABs is judged without making thousands of
+// fields.
+struct FirstFields {
+    std::array<Field, RowFields> Fields{};
+    std::size_t Count = 0;
+    FieldCut After;  // the cut of the last field read: what follows it
+    std::span<const Field> Read() const { return {Fields.data(), Count}; }
+};
+
+FirstFields FirstFieldsOf(std::string_view line) {
+    FirstFields first;
+    first.After = {{}, true, line};
+    while (first.Count < RowFields && first.After.TabFollows) {
+        first.After = CutField(first.After.Rest);
+        first.Fields[first.Count++] = first.After.First;
+    }
+    return first;
+}
+
 // The row's seven fields read on their own; the fault is then in what
 // follows the seventh, before any NUL (the last field ends at its NUL).
-LineVerdict ExtraFieldOf(const std::vector<Field>& fields) {
-    for (std::size_t i = RowFields; i < fields.size(); ++i) {
-        if (fields[i - 1].Bytes.find('\0') != std::string_view::npos) break;
-        if (!IsBlank(BeforeNul(fields[i].Bytes))) return Broken(FieldFault::ExtraField, i + 1, fields[i]);
+LineVerdict ExtraFieldOf(const FirstFields& first) {
+    Field before = first.Fields[RowFields - 1];
+    std::size_t column = RowFields;
+    for (FieldCut cut = first.After; cut.TabFollows; before = cut.First) {
+        if (before.Bytes.find('\0') != std::string_view::npos) break;
+        cut = CutField(cut.Rest);
+        ++column;
+        if (!IsBlank(BeforeNul(cut.First.Bytes))) return Broken(FieldFault::ExtraField, column, cut.First);
     }
-    return Broken(FieldFault::NotANumber, RowFields, fields[RowFields - 1]);
+    return Broken(FieldFault::NotANumber, RowFields, first.Fields[RowFields - 1]);
 }
 
 // A line of two to six fields whose second is a number is a creature row
 // cut short: its first faulty field, or else the first that is missing.
-LineVerdict MissingFieldOf(const std::vector<Field>& fields, char decimalSeparator) {
+LineVerdict MissingFieldOf(std::span<const Field> fields, char decimalSeparator) {
     if (fields.size() < 2 || !NumberIn(fields[1].Bytes, decimalSeparator)) return {};
     for (std::size_t i = 1; i < fields.size(); ++i) {
         const FieldFault fault = FaultOf(fields[i], decimalSeparator);
@@ -60,8 +85,9 @@ LineVerdict MissingFieldOf(const std::vector<Field>& fields, char decimalSeparat
 
 LineVerdict JudgeLine(std::string_view line, char decimalSeparator) {
     if (ParseRow(line, decimalSeparator)) return {LineKind::DataRow, FieldFault::None, 0, {}};
-    const std::vector<Field> fields = SplitFields(line);
-    if (fields.size() < RowFields) return MissingFieldOf(fields, decimalSeparator);
+    const FirstFields first = FirstFieldsOf(line);
+    if (first.Count < RowFields) return MissingFieldOf(first.Read(), decimalSeparator);
+    const std::array<Field, RowFields>& fields = first.Fields;
     bool holdsText = false;
     for (std::size_t i = 1; i < RowFields; ++i) holdsText = holdsText || HoldsText(fields[i]);
     if (!holdsText) return {};
@@ -69,7 +95,7 @@ LineVerdict JudgeLine(std::string_view line, char decimalSeparator) {
         const FieldFault fault = FaultOf(fields[i], decimalSeparator);
         if (fault != FieldFault::None) return Broken(fault, i + 1, fields[i]);
     }
-    return ExtraFieldOf(fields);
+    return ExtraFieldOf(first);
 }
 
 bool CreatureRowsFollow(std::string_view table, TablePosition position, char decimalSeparator) {
