@@ -33,15 +33,6 @@ FieldCut CutField(std::string_view line) {
     return {{line.substr(0, tab), false}, true, line.substr(tab + 1)};
 }
 
-std::vector<Field> SplitFields(std::string_view line) {
-    std::vector<Field> fields;
-    for (FieldCut cut{{}, true, line}; cut.TabFollows;) {
-        cut = CutField(cut.Rest);
-        fields.push_back(cut.First);
-    }
-    return fields;
-}
-
 std::string TextOf(const Field& field) {
     std::string text(field.Bytes);
     if (!field.Quoted) return text;

@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace table {
 
@@ -25,9 +24,6 @@ struct FieldCut {
 
 // The first field of line and what follows it.
 FieldCut CutField(std::string_view line);
-
-// Every field of the line, in order; at least one.
-std::vector<Field> SplitFields(std::string_view line);
 
 // The field's text: for a quoted field with each "" read as one quote.
 std::string TextOf(const Field& field);

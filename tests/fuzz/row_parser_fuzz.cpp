@@ -18,6 +18,16 @@ namespace {
 // The line with every "" read as one quote: where a quoted field's text is.
 std::string QuotesRead(std::string_view line) { return table::TextOf({line, true}); }
 
+// Every field of the line, in order; at least one.
+std::vector<table::Field> SplitFields(std::string_view line) {
+    std::vector<table::Field> fields;
+    for (table::FieldCut cut{{}, true, line}; cut.TabFollows;) {
+        cut = table::CutField(cut.Rest);
+        fields.push_back(cut.First);
+    }
+    return fields;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -40,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         using std::isfinite;
         fuzz::Check(isfinite(value), "every value of an accepted row is finite");
     }
-    const std::vector<table::Field> fields = table::SplitFields(line);
+    const std::vector<table::Field> fields = SplitFields(line);
     fuzz::Check(fields.size() >= 7, "an accepted row has a name and six fields");
     for (std::size_t i = 0; i < 5; ++i) {
         fuzz::Check(table::FieldValue(fields[i + 1].Bytes, separator) == values[i], "each value is its field's");
