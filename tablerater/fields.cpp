@@ -1,8 +1,11 @@
 #include "fields.h"
 
 namespace table {
+namespace {
 
 bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+}  // namespace
 
 bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
 

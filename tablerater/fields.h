@@ -30,7 +30,7 @@ std::string TextOf(const Field& field);
 
 // Bytes 0x00-0x20 are blanks: a field's value is read without those around
 // it, and a line of nothing else holds no text.
-bool IsBlankByte(char c);
+
 // Whether text holds nothing but blanks.
 bool IsBlank(std::string_view text);
 // text without the blanks at its start and its end.
