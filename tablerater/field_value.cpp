@@ -40,9 +40,11 @@ bool IsNumber(std::string_view text) {
 }  // namespace
 
 std::optional<rating::Extended> NumberIn(std::string_view text, char decimalSeparator) {
-    std::string number(TrimBlanks(BeforeNul(text)));
+    const std::string_view field = TrimBlanks(BeforeNul(text));
+    if (field.size() > MaxFieldBytes) return std::nullopt;
+    std::string number(field);
     if (const std::size_t at = number.find(decimalSeparator); at != std::string::npos) number[at] = '.';
-    if (number.size() > MaxFieldBytes || !IsNumber(number)) return std::nullopt;
+    if (!IsNumber(number)) return std::nullopt;
 
     // Beyond the format's range the value is an infinity; below it, 0 (or
     // the nearest subnormal value).
