@@ -321,35 +321,38 @@ bool AllDigits(std::string_view text) {
 // What a program can promise for a table changed while it is read: it read
 // some start of the table (perhaps ending inside a row, perhaps with NUL
 // bytes), so every line of its output is a line of that table in order, each
-// one after the header rated (TAB, digits, CR LF), and only the line that
-// ended the run is left without a line end. Empty when output is such a
-// rated copy; otherwise what is wrong with it. A whole row, read as it is
-// in the table, must have the table's rating (TAB, digits, CR LF).
+// one after the header rated (TAB, digits, then its line end), and only the
+// line that ended the run is left without a line end. A line ends as the
+// table's does, in CR LF, or in a lone CR where the LF after it was read as
+// NUL (or not read at all): a CR alone ends a line. Empty when output is such
+// a rated copy; otherwise what is wrong with it. A whole row, read as it is
+// in the table, must have the table's rating (rating: TAB, digits, CR LF).
 std::string WhyNotARatedCopyOfWhatWasRead(std::string_view table, std::string_view rating, std::string_view output) {
     std::size_t at = 0;  // where the table's next line starts
     for (std::size_t line = 1; !output.empty(); ++line) {
         const std::string where = "line " + std::to_string(line) + " of the output";
-        const std::size_t end = output.find("\r\n");
+        const std::size_t end = output.find('\r');
         if (end == std::string_view::npos) {
             return ReadFrom(table, at, output) ? "" : where + " (the last) is not a line of the table";
         }
-        std::string_view row = output.substr(0, end + 2);
-        output.remove_prefix(end + 2);
-        std::string_view rated = "\r\n";
+        const std::size_t endSize = output.substr(end).starts_with("\r\n") ? 2 : 1;
+        std::string_view row = output.substr(0, end);
+        output.remove_prefix(end + endSize);
+        std::string_view rated;
         if (line > 1) {
             const std::size_t tab = row.rfind('\t');
-            if (tab == std::string_view::npos || !AllDigits(row.substr(tab + 1, end - tab - 1))) {
-                return where + " does not end in TAB, digits, CR LF";
+            if (tab == std::string_view::npos || !AllDigits(row.substr(tab + 1))) {
+                return where + " does not end in TAB, digits and its line end";
             }
             rated = row.substr(tab);
+            row = row.substr(0, tab);
         }
-        row = row.substr(0, row.size() - rated.size());
         if (!ReadFrom(table, at, row)) return where + " is not a line of the table";
         const bool whole = table.substr(at, row.size()) == row && table.substr(at + row.size()).starts_with('\r');
-        if (line > 1 && whole && rated != rating) return where + " is a whole row with a wrong rating";
+        if (line > 1 && whole && std::string(rated) + "\r\n" != rating) return where + " is a whole row with a wrong rating";
         at += row.size();
         if (at < table.size() && table[at] == '\r') {
-            at += 2;
+            at += endSize;  // after a lone CR, the next line starts with the LF read as NUL
         } else if (!output.empty()) {
             return where + " is a row cut off where the table ended, yet more follows";
         }
