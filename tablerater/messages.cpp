@@ -105,12 +105,21 @@ std::string NoNamedTableMessage() { return Joined({Message<"Не могу най
 
 std::string FileNameLine() { return std::string(Message<"\r\nИмя файла: ">); }
 
-std::string NoRowsMessage(bool commaLike) {
-    return Joined({TableLine(2), commaLike ? Message<" - не строка существа: таблица похожа на разделённую запятыми "
-                                                     "или точками с запятой, сохраните её как текст с "
-                                                     "разделителями-табуляциями!">
-                                           : Message<" - не строка существа: столбцы таблицы разделяются знаками "
-                                                     "табуляции (TAB)!">});
+std::string NoRowsMessage(table::Separators separators) {
+    using table::Separators;
+    switch (separators) {
+        case Separators::Tabs:
+            return Joined({TableLine(2), Message<" - не строка существа: строка существа - это имя и шесть чисел "
+                                                 "(атака, защита, мин. урон, макс. урон, здоровье, коэффициент), "
+                                                 "разделённые знаками табуляции (TAB)!">});
+        case Separators::Commas:
+            return Joined({TableLine(2), Message<" - не строка существа: таблица похожа на разделённую запятыми "
+                                                 "или точками с запятой, сохраните её как текст с "
+                                                 "разделителями-табуляциями!">});
+        default:
+            return Joined({TableLine(2),
+                           Message<" - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!">});
+    }
 }
 
 std::string Utf16TableMessage() {
