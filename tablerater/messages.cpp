@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls.h"
 #include "cp866.h"
 #include "utf8.h"
 
@@ -51,7 +52,7 @@ std::string Quoted(std::string message, std::string_view field) {
     const bool cut = text.size() > room;
     if (cut) text = text.substr(0, room >= 3 ? room - 3 : 0);
     message += '"';
-    for (const char c : text) message += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    message += charset::ControlBytesShown(text);
     if (cut && room >= 3) message += "...";
     message += '"';
     return message.substr(0, MaxMessageBytes);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../backend.h"
+#include "controls.h"
 #include "key_events.h"
 #include "screen_resize.h"
 #include "wide_text.h"
@@ -161,9 +162,12 @@ void Take(ConsoleUse use, bool colours) {
     if (g_console.FoundSaved) SetConsoleCtrlHandler(OnControl, TRUE);
 }
 
+// Bytes from outside the program bring no control byte with them.
 std::string EncodePlain(const Text& text) {
     std::string bytes;
-    for (const Text::Part& part : text.Parts()) bytes += part.Bytes;
+    for (const Text::Part& part : text.Parts()) {
+        bytes += part.AsIs ? charset::ControlBytesShown(part.Bytes) : std::string(part.Bytes);
+    }
     return bytes;
 }
 
