@@ -112,8 +112,10 @@ BOOL WINAPI OnControl(DWORD) {
 
 COORD CellAt(int x, int y) { return COORD{static_cast<SHORT>(x), static_cast<SHORT>(y)}; }
 
-// A pipe whose reader has gone.
-bool PipeClosed(DWORD error) { return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE; }
+// A pipe whose reader has gone (Wine answers ERROR_PIPE_NOT_CONNECTED).
+bool PipeClosed(DWORD error) {
+    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED;
+}
 
 void WriteBytes(HANDLE handle, std::string_view bytes) {
     while (!bytes.empty()) {
