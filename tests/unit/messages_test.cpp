@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "reference_charset.h"
 
@@ -75,4 +76,18 @@ TEST(BrokenRowMessage, CutsTheFieldSoTheWholeFitsInTwoHundredFiftyFiveBytes) {
 TEST(RowsFollowMessage, SaysThatCreatureRowsFollowUnrated) {
     EXPECT_EQ(batch::RowsFollowMessage(12),
               Cp866("Строка 12 таблицы - не строка существа, а после неё есть строки существ: они не обработаны!"));
+}
+
+TEST(NoRowsMessage, AdvisesByWhatSeparatesLineTwo) {
+    using table::Separators;
+    const std::pair<Separators, std::string> cases[] = {
+        {Separators::Tabs,
+         "Строка 2 таблицы - не строка существа: строка существа - это имя и шесть чисел (атака, защита, мин. урон, "
+         "макс. урон, здоровье, коэффициент), разделённые знаками табуляции (TAB)!"},
+        {Separators::None, "Строка 2 таблицы - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!"},
+        {Separators::Commas,
+         "Строка 2 таблицы - не строка существа: таблица похожа на разделённую запятыми или точками с запятой, "
+         "сохраните её как текст с разделителями-табуляциями!"},
+    };
+    for (const auto& [separators, message] : cases) EXPECT_EQ(batch::NoRowsMessage(separators), Cp866(message));
 }
