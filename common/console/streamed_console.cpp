@@ -46,6 +46,21 @@ void EndScriptReply() {
     g_scriptReply = false;
 }
 
+// A script's echo as a text: its bytes as they came, and its TABs and line
+// ends as the console's own (only those controls of a script's lines pass
+// the echo; any other control character in bytes from outside the program
+// shows as "?").
+Text ScriptEcho(std::string_view echo) {
+    Text text;
+    for (;;) {
+        const std::size_t at = echo.find_first_of("\t\r\n");
+        text.AddAsIs(echo.substr(0, at));
+        if (at == std::string_view::npos) return text;
+        text.Add(echo.substr(at, 1));
+        echo.remove_prefix(at + 1);
+    }
+}
+
 // The reply typed last has ended once anything else shows.
 void EndReply() {
     EndScriptReply();
@@ -119,21 +134,6 @@ bool FetchInput() {
     }
     return fetched;
 }
-// A script's echo as a text: its bytes as they came, and its TABs and line
-// ends as the console's own (only those controls of a script's lines pass
-// the echo; any other control character in bytes from outside the program
-// shows as "?").
-Text ScriptEcho(std::string_view echo) {
-    Text text;
-    for (;;) {
-        const std::size_t at = echo.find_first_of("\t\r\n");
-        text.AddAsIs(echo.substr(0, at));
-        if (at == std::string_view::npos) return text;
-        text.Add(echo.substr(at, 1));
-        echo.remove_prefix(at + 1);
-    }
-}
-
 // What a script's replies take is shown as if typed. Where the output is a
 // file or a pipe and the replies are typed at the console, they are written
 // there too, after their prompts, as plain output shows a script's: the echo
