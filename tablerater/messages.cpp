@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls.h"
 #include "cp866.h"
 #include "utf8.h"
 
@@ -51,7 +52,7 @@ std::string Quoted(std::string message, std::string_view field) {
     const bool cut = text.size() > room;
     if (cut) text = text.substr(0, room >= 3 ? room - 3 : 0);
     message += '"';
-    for (const char c : text) message += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    message += charset::ControlBytesShown(text);
     if (cut && room >= 3) message += "...";
     message += '"';
     return message.substr(0, MaxMessageBytes);
@@ -105,12 +106,21 @@ std::string NoNamedTableMessage() { return Joined({Message<"Не могу най
 
 std::string FileNameLine() { return std::string(Message<"\r\nИмя файла: ">); }
 
-std::string NoRowsMessage(bool commaLike) {
-    return Joined({TableLine(2), commaLike ? Message<" - не строка существа: таблица похожа на разделённую запятыми "
-                                                     "или точками с запятой, сохраните её как текст с "
-                                                     "разделителями-табуляциями!">
-                                           : Message<" - не строка существа: столбцы таблицы разделяются знаками "
-                                                     "табуляции (TAB)!">});
+std::string NoRowsMessage(table::Separators separators) {
+    using table::Separators;
+    switch (separators) {
+        case Separators::Tabs:
+            return Joined({TableLine(2), Message<" - не строка существа: строка существа - это имя и шесть чисел "
+                                                 "(атака, защита, мин. урон, макс. урон, здоровье, коэффициент), "
+                                                 "разделённые знаками табуляции (TAB)!">});
+        case Separators::Commas:
+            return Joined({TableLine(2), Message<" - не строка существа: таблица похожа на разделённую запятыми "
+                                                 "или точками с запятой, сохраните её как текст с "
+                                                 "разделителями-табуляциями!">});
+        default:
+            return Joined({TableLine(2),
+                           Message<" - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!">});
+    }
 }
 
 std::string Utf16TableMessage() {

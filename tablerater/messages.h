@@ -8,6 +8,7 @@
 
 #include "cp866_literal.h"
 #include "line_verdict.h"
+#include "table_format.h"
 
 namespace batch {
 
@@ -37,11 +38,12 @@ inline constexpr std::string_view OutputIsTableMessage =
 std::string NoNamedTableMessage();
 // "Имя файла: " on a line of its own, after a message about a file.
 std::string FileNameLine();
-// "Строка 2 таблицы - не строка существа: ..." when the table has no
-// creature row at all: the columns must be separated by TABs, or (commaLike)
-// the table looks comma- or semicolon-separated and must be saved as
-// tab-separated text.
-std::string NoRowsMessage(bool commaLike);
+// "Строка 2 таблицы - не строка существа: ..." when line 2 holds text but
+// no creature row, by what separates its columns: with TABs, what a creature
+// row is; without, that the columns are separated by TABs; with commas or
+// semicolons, that the table looks comma- or semicolon-separated and must be
+// saved as tab-separated text.
+std::string NoRowsMessage(table::Separators separators);
 // "Таблица сохранена в кодировке UTF-16: ..." with how to save it.
 std::string Utf16TableMessage();
 // "Внимание: строка 1 таблицы похожа на строку существа ..." under the final

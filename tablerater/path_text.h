@@ -11,6 +11,8 @@ namespace batch {
 // are (AsIs), since the file system spells names in the terminal's
 // encoding; on Windows its CP866 letters, the path taken as UTF-8 when it is
 // valid UTF-8 with non-ASCII bytes and in the ANSI code page otherwise.
+// Either way its control characters show as "?" (on POSIX the console layer
+// sees to that for every text AsIs).
 struct ShownPath {
     std::string Bytes;
     bool AsIs = false;  // in the output's encoding, not CP866

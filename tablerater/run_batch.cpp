@@ -125,7 +125,7 @@ void WarnOfHeaderRow(bool headerIsRow) {
         StopWithMessage(console::LightRed, BrokenRowMessage(lineNumber, verdict, decimalSeparator));
     }
     if (lineNumber == 2 && !table::IsBlank(line)) {
-        StopWithMessage(console::LightRed, NoRowsMessage(table::LooksCommaSeparated(line)));
+        StopWithMessage(console::LightRed, NoRowsMessage(table::SeparatorsOf(line)));
     }
     if (table::CreatureRowsFollow(table.Bytes, position, decimalSeparator)) {
         StopWithMessage(console::LightRed, RowsFollowMessage(lineNumber));

@@ -10,8 +10,10 @@ namespace table {
 // the byte-order mark FF FE or FE FF.
 bool IsUtf16(std::string_view table);
 
-// A line with commas or semicolons and no TAB: a comma- or
-// semicolon-separated (CSV) export.
-bool LooksCommaSeparated(std::string_view line);
+// What separates the columns of a line that is not a creature row, as far
+// as its bytes tell: TABs (it holds one), commas or semicolons and no TAB (a
+// comma- or semicolon-separated (CSV) export), or none of them.
+enum class Separators { Tabs, Commas, None };
+Separators SeparatorsOf(std::string_view line);
 
 }  // namespace table

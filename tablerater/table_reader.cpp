@@ -3,6 +3,7 @@
 namespace table {
 
 TablePosition StartOf(std::string_view table) {
+    if (table.ends_with(DosEndMark)) table.remove_suffix(1);
     return {0, static_cast<std::ptrdiff_t>(table.size()) - 1, 0};
 }
 

@@ -23,6 +23,11 @@ struct TableLine {
     std::string_view End;
 };
 
+// Ctrl+Z, the end mark that old editors and "copy /a" write after a text.
+inline constexpr char DosEndMark = '\x1A';
+
+// The position of the table's first line. An end mark as the table's very
+// last byte ends the table before it: it is no line of the table.
 TablePosition StartOf(std::string_view table);
 
 // The bytes from the cursor up to the next line end (or to the end of the

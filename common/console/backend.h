@@ -28,8 +28,12 @@ ConsoleState& State();
 //   there); on a terminal, pasted text comes marked while the program runs,
 //   and the last line is ended at exit so the shell's prompt starts on a
 //   fresh one.
+//   A standard stream sent to a pipe whose reader has gone ends the
+//   program as the end of its input does (exit code 0): nobody reads the
+//   dialogue any more.
 // - Report (the painted screen): the console or terminal the program was
-//   started in, as it is.
+//   started in, as it is. What is written to a pipe whose reader has gone
+//   is lost; the program ends with its own exit code.
 enum class ConsoleUse { Dialogue, Report };
 
 // Takes the standard streams and notes in State() which are the console.
@@ -72,6 +76,10 @@ struct ScreenSize {
 };
 ScreenSize PrepareScreen(std::int16_t width, std::int16_t height);
 void ShowChangedRows(TextArea& area);
+// A status shows on the row of the area's cursor (shown true) or not: a way
+// out that the program does not paint (a signal, a console closed) blanks
+// that row, so no stale status stays on the screen.
+void NoteStatusShown(bool shown);
 // The length of the first character of bytes already in the output's encoding.
 std::size_t AsIsCharacterLength(std::string_view bytes);
 

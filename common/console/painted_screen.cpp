@@ -38,6 +38,14 @@ backend::ScreenSize g_asked;         // the screen the program asked for
 std::uint8_t g_blankAttribute = 0;   // what the area was cleared in
 std::vector<PaintedLine> g_painted;  // every line since the area was cleared
 
+// The status's row blanked: the next line painted takes it, and no way
+// out leaves a stale status on the screen.
+void DropStatus() {
+    if (g_statusShown) BlankCursorRow(g_area, backend::State().Colors.Attribute);
+    g_statusShown = false;
+    backend::NoteStatusShown(false);
+}
+
 void Paint(const PaintedLine& line) {
     PaintText(g_area, line.AsText(), line.Attribute, backend::AsIsCharacterLength);
 }
@@ -50,8 +58,7 @@ void PaintLine(const Text& line, Stream plainStream) {
         plain::Write(plainStream, line);
         return;
     }
-    if (g_statusShown) BlankCursorRow(g_area, state.Colors.Attribute);
-    g_statusShown = false;
+    DropStatus();
     PaintedLine painted{state.Colors.Attribute, {}};
     for (const Text::Part& part : line.Parts()) painted.Parts.emplace_back(std::string(part.Bytes), part.AsIs);
     Paint(painted);
@@ -75,6 +82,7 @@ void ShowAgain() {
         ResetTextArea(g_area, shown.Width, shown.Height, g_blankAttribute);
         for (const PaintedLine& line : g_painted) Paint(line);
         g_statusShown = false;
+        backend::NoteStatusShown(false);
     }
     g_area.RowChanged.assign(g_area.RowChanged.size(), true);
     backend::ShowChangedRows(g_area);
@@ -109,6 +117,7 @@ void ShowStatus(std::string_view cp866) {
     g_area.CursorX = x;
     g_area.CursorY = y;
     g_statusShown = true;
+    backend::NoteStatusShown(true);
     backend::ShowChangedRows(g_area);
 }
 
@@ -120,6 +129,13 @@ int WaitKey() {
     return backend::ReadKeyPress(backend::KeyFilter::NoLoneModifiers);
 }
 
-void ExitProgram(int code) { backend::Exit(code); }
+// A run that ends without a last line (quietly) leaves no status behind.
+void ExitProgram(int code) {
+    if (g_statusShown) {
+        DropStatus();
+        backend::ShowChangedRows(g_area);
+    }
+    backend::Exit(code);
+}
 
 }  // namespace console::painted

@@ -46,6 +46,21 @@ void EndScriptReply() {
     g_scriptReply = false;
 }
 
+// A script's echo as a text: its bytes as they came, and its TABs and line
+// ends as the console's own (only those controls of a script's lines pass
+// the echo; any other control character in bytes from outside the program
+// shows as "?").
+Text ScriptEcho(std::string_view echo) {
+    Text text;
+    for (;;) {
+        const std::size_t at = echo.find_first_of("\t\r\n");
+        text.AddAsIs(echo.substr(0, at));
+        if (at == std::string_view::npos) return text;
+        text.Add(echo.substr(at, 1));
+        echo.remove_prefix(at + 1);
+    }
+}
+
 // The reply typed last has ended once anything else shows.
 void EndReply() {
     EndScriptReply();
@@ -127,7 +142,7 @@ void ConsumeInput(std::size_t count) {
     if (!State().InputIsConsole || !State().OutputIsConsole) {
         const std::string echo = EchoOfInput(input::Pending().substr(0, count), g_echoAfterCr);
         // A line typed at the console is CP866; a script's bytes are as they came.
-        if (!echo.empty()) Write(State().InputIsConsole ? Text(echo) : Text().AddAsIs(echo));
+        if (!echo.empty()) Write(State().InputIsConsole ? Text(echo) : ScriptEcho(echo));
     }
     input::Consume(count);
 }

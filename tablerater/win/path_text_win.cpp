@@ -4,14 +4,18 @@
 
 #include "../path_text.h"
 #include "code_page.h"
+#include "controls.h"
 #include "cp866.h"
 #include "utf8.h"
 
 namespace batch {
 
+// Control bytes show as "?" (C1 controls in UTF-8 have no CP866 letter and
+// become "?" too).
 ShownPath PathForMessage(std::string_view path) {
-    if (charset::IsUtf8BeyondAscii(path)) return {charset::Cp866FromUtf8(path)};
-    return {charset::win::CodePageFromWide(866, charset::win::WideFromCodePage(CP_ACP, path), "?")};
+    if (charset::IsUtf8BeyondAscii(path)) return {charset::ControlBytesShown(charset::Cp866FromUtf8(path))};
+    return {charset::ControlBytesShown(
+        charset::win::CodePageFromWide(866, charset::win::WideFromCodePage(CP_ACP, path), "?"))};
 }
 
 }  // namespace batch

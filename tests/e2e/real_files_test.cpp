@@ -97,6 +97,11 @@ const Case Cases[] = {
      Success, "creatures.out", Header + "\r" + Imp + "\t98\r" + Cyrillic + Golem + "\t46\r"},
     {"a table with CR CR LF line ends", "creatures.txt\r\n", Table(Header + "\r\r\n" + Imp + "\r\r\n" + Golem), 0,
      Success, "creatures.out", Header + "\r\r\n" + Imp + "\t98\r\r\n" + Golem + "\t46\r\n"},
+    // a DOS end mark (Ctrl+Z) as the very last byte ends the table; it is not copied
+    {"a DOS end mark after the last line end", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\n\x1A"), 0,
+     Success, "creatures.out", Rated},
+    {"a DOS end mark right after the last row", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\x1A"), 0,
+     Success, "creatures.out", Rated},
     {"a last line of one byte", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\nZ"), 0, "", "creatures.out",
      Rated + "Z"},
     {"a table with mixed line ends", "creatures.txt\r\n",
@@ -120,6 +125,11 @@ const Case Cases[] = {
      "Строка 2 таблицы - не строка существа: таблица похожа на разделённую запятыми или точками с запятой, "
      "сохраните её как текст с разделителями-табуляциями!",
      "creatures.out", "Name;Attack\n"},
+    {"a note with a TAB on line 2", "creatures.txt\r\n", Table(Header + "\r\nNote: v2\tdraft\r\n" + Imp + "\r\n"),
+     Failed,
+     "Строка 2 таблицы - не строка существа: строка существа - это имя и шесть чисел (атака, защита, мин. урон, "
+     "макс. урон, здоровье, коэффициент), разделённые знаками табуляции (TAB)!",
+     "creatures.out", Header + "\r\n"},
     {"a table separated by blanks", "creatures.txt\r\n", Table(Header + "\r\nImp 10 10 1 3 10 100\r\n"), Failed,
      "Строка 2 таблицы - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!", "creatures.out",
      Header + "\r\n"},
@@ -150,6 +160,9 @@ const Case Cases[] = {
     StopsAtLine3("12,5 with the point as separator", "Elf\t12,5\t10\t1\t3\t10\t100\r\n",
                  "в столбце 2 (Атака) десятичная запятая, а разделитель в настройках системы - точка: \"12,5\""),
     StopsAtLine3("an empty field", "Elf\t12\t10\t\t3\t10\t100\r\n" + Wyrm + "\r\n", "столбец 4 (Мин. урон) пуст!"),
+    // control characters (ESC, DEL, the C1 CSI in UTF-8) never reach the terminal
+    StopsAtLine3("control bytes in a field", "Elf\t1\x1b[2J\x7f\xC2\x9B\t10\t1\t3\t10\t100\r\n",
+                 "в столбце 2 (Атака) не число: \"1?[2J??\""),
     StopsAtLine3("-777", "Elf\t12\t10\t1\t3\t-777\t100\r\n",
                  "в столбце 6 (Здоровье) значение -777, зарезервированное для нечитаемых полей: \"-777\""),
     {"an empty line with creature rows after it", "creatures.txt\r\n",
@@ -177,6 +190,10 @@ const Case Cases[] = {
      "Таблица уже имеет расширение .out: выходной файл заменил бы её!", "creatures.out",
      Header + "\r\n" + Imp + "\r\n", Build::Posix,
      [](const TempDir& dir) { ASSERT_EQ(symlink("creatures.out", dir.File("creatures.txt").c_str()), 0); }},
+
+    // a path that would rename the terminal's window, clear it and turn it red
+    {"control bytes in the path", "x \x1b]2;TITLE\a\x1b[2J\x1b[31m red\xC2\x9B\x7F.txt\r\n", {}, Failed,
+     NoTable + "x ?]2;TITLE??[2J?[31m red??.txt", "creatures.out", ""},
 
     // Cyrillic paths, in UTF-8
     {"a Cyrillic path that is missing", Cyrillic + ".txt\r\n", {}, Failed, NoTable + Cyrillic + ".txt",

@@ -1,8 +1,8 @@
 // The line reader over a whole table: every line is the bytes from the
 // cursor to the next CR or LF (or to the end); its end is an LF, a CR, or a
 // run of CRs and an LF; lines and ends put together give back every byte of
-// the table, in order; the reading ends; past the end the reader gives empty
-// lines and stays.
+// the table, in order, but for a DOS end mark as its last byte; the reading
+// ends; past the end the reader gives empty lines and stays.
 #include <string>
 #include <string_view>
 
@@ -19,8 +19,11 @@ bool IsLineEnd(std::string_view end) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view table(reinterpret_cast<const char*>(data), size);
-    table::TablePosition position = table::StartOf(table);
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
+    table::TablePosition position = table::StartOf(file);
+    // The lines are the file's bytes before a last end mark.
+    const std::string_view table = file.ends_with(table::DosEndMark) ? file.substr(0, size - 1) : file;
+    size = table.size();
     fuzz::Check(position.TableCursor == 0 && position.TableLast + 1 == static_cast<std::ptrdiff_t>(size),
                 "the reader starts at the first byte and knows the last");
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "controls.h"
 #include "cp866.h"
 #include "cp866_literal.h"
 #include "reference_charset.h"
@@ -37,6 +38,25 @@ TEST(Cp866FromUtf8, KeepsAsciiAndCyrillicAndMarksTheRest) {
         {"\xED\xA0\x80", "???"},                         // a surrogate
     };
     for (const auto& [utf8, cp866] : cases) EXPECT_EQ(charset::Cp866FromUtf8(utf8), cp866) << utf8;
+}
+
+TEST(ControlBytesShown, MarksC0AndDelAndKeepsEveryOtherByte) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"x \x1B]2;T\a\x1B[2J\r\n\t\x7F.txt", "x ?]2;T??[2J????.txt"},
+        {std::string("a\0b", 3), "a?b"},
+        {"\x80\x9B\x9F\xA0\xFF", "\x80\x9B\x9F\xA0\xFF"},  // CP866 letters, not C1 controls
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(charset::ControlBytesShown(text), shown) << text;
+}
+
+TEST(IsControlCharacter, IsC0DelAndC1) {
+    for (const char32_t c : {U'\0', U'\x1B', U'\x1F', U'\x7F', U'\x80', U'\x9B', U'\x9F'}) {
+        EXPECT_TRUE(charset::IsControlCharacter(c)) << static_cast<unsigned>(c);
+    }
+    for (const char32_t c : {U' ', U'~', U'\xA0', U'\x410', U'\x2028'}) {
+        EXPECT_FALSE(charset::IsControlCharacter(c)) << static_cast<unsigned>(c);
+    }
 }
 
 TEST(IsUtf8BeyondAscii, TellsUtf8TextFromSingleByteText) {

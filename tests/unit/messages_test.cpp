@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "reference_charset.h"
 
@@ -42,7 +43,7 @@ TEST(BrokenRowMessage, NamesTheLineTheFieldItsTextAndWhy) {
          "Строка 7 таблицы не прочитана: в столбце 6 (Здоровье) значение -777, зарезервированное для нечитаемых "
          "полей: \"-777.0\""},
         {Fault(FieldFault::NotANumber, 7, "1\x01\x7F"), '.',
-         "Строка 7 таблицы не прочитана: в столбце 7 (Коэффициент) не число: \"1?\x7F\""},
+         "Строка 7 таблицы не прочитана: в столбце 7 (Коэффициент) не число: \"1??\""},
         {Fault(FieldFault::ExtraField, 9, "note"), '.',
          "Строка 7 таблицы не прочитана: лишнее поле в столбце 9, после седьмого: \"note\""},
         {Fault(FieldFault::Missing, 7, ""), '.', "Строка 7 таблицы не прочитана: нет столбца 7 (Коэффициент)!"},
@@ -75,4 +76,18 @@ TEST(BrokenRowMessage, CutsTheFieldSoTheWholeFitsInTwoHundredFiftyFiveBytes) {
 TEST(RowsFollowMessage, SaysThatCreatureRowsFollowUnrated) {
     EXPECT_EQ(batch::RowsFollowMessage(12),
               Cp866("Строка 12 таблицы - не строка существа, а после неё есть строки существ: они не обработаны!"));
+}
+
+TEST(NoRowsMessage, AdvisesByWhatSeparatesLineTwo) {
+    using table::Separators;
+    const std::pair<Separators, std::string> cases[] = {
+        {Separators::Tabs,
+         "Строка 2 таблицы - не строка существа: строка существа - это имя и шесть чисел (атака, защита, мин. урон, "
+         "макс. урон, здоровье, коэффициент), разделённые знаками табуляции (TAB)!"},
+        {Separators::None, "Строка 2 таблицы - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!"},
+        {Separators::Commas,
+         "Строка 2 таблицы - не строка существа: таблица похожа на разделённую запятыми или точками с запятой, "
+         "сохраните её как текст с разделителями-табуляциями!"},
+    };
+    for (const auto& [separators, message] : cases) EXPECT_EQ(batch::NoRowsMessage(separators), Cp866(message));
 }

@@ -19,13 +19,15 @@ TEST(IsUtf16, TellsATableByItsByteOrderMark) {
     for (const auto& [table, utf16] : cases) EXPECT_EQ(table::IsUtf16(table), utf16) << table;
 }
 
-TEST(LooksCommaSeparated, WantsCommasOrSemicolonsAndNoTab) {
-    const std::pair<std::string, bool> cases[] = {
-        {"Imp,10,10,1,3,10,100", true},
-        {"Imp;10;10;1;3;10;100", true},
-        {"Imp 10 10 1 3 10 100", false},
-        {"Imp\t12,5\t10", false},  // a decimal comma in a tab-separated row
-        {"", false},
+TEST(SeparatorsOf, TellsTabsThenCommasOrSemicolons) {
+    using table::Separators;
+    const std::pair<std::string, Separators> cases[] = {
+        {"Imp,10,10,1,3,10,100", Separators::Commas},
+        {"Imp;10;10;1;3;10;100", Separators::Commas},
+        {"Imp 10 10 1 3 10 100", Separators::None},
+        {"Imp\t12,5\t10", Separators::Tabs},  // a decimal comma in a tab-separated row
+        {"Note: v2\tdraft", Separators::Tabs},
+        {"", Separators::None},
     };
-    for (const auto& [line, comma] : cases) EXPECT_EQ(table::LooksCommaSeparated(line), comma) << line;
+    for (const auto& [line, separators] : cases) EXPECT_EQ(table::SeparatorsOf(line), separators) << line;
 }

@@ -43,6 +43,12 @@ TEST(ReadLine, SplitsAtEveryKindOfLineEnd) {
         {"H\r\nZ", {{"H", "\r\n"}, {"Z", ""}}},
         {"H\rZ", {{"H", "\r"}, {"Z", ""}}},
         {"H\r\n\r", {{"H", "\r\n"}, {"", "\r"}}},
+        // a DOS end mark (Ctrl+Z) as the very last byte is no line; anywhere else it is a byte
+        {"H\r\nrow\r\n\x1A", {{"H", "\r\n"}, {"row", "\r\n"}}},
+        {"H\r\nrow\x1A", {{"H", "\r\n"}, {"row", ""}}},
+        {"\x1A", {{"", ""}}},
+        {"H\r\n\x1A\r\n", {{"H", "\r\n"}, {"\x1A", "\r\n"}}},
+        {"H\r\nrow\x1A\x1A", {{"H", "\r\n"}, {"row\x1A", ""}}},
     };
     for (const auto& [table, lines] : cases) EXPECT_EQ(Read(table), lines) << table;
 }

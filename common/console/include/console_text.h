@@ -1,7 +1,9 @@
 // A text for the console. Most texts are CP866 byte strings, which every
 // console backend converts to what its console shows. A part may instead hold
 // bytes that are already in the output's encoding (a file path as the file
-// system spells it): those are shown as they are.
+// system spells it, a script's line): those are shown as they are, but for
+// their control characters (C0, DEL, C1), each of which every output shows as
+// "?", on the screen, in a file or a pipe alike.
 #pragma once
 
 #include <cstddef>

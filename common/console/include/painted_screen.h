@@ -28,8 +28,8 @@ void WriteFailureLine(std::uint8_t color, const Text& text);
 
 // Shows a CP866 text of printable bytes (one row at most) in light grey on the row at the cursor
 // without moving the cursor: a status that the next ShowStatus replaces and
-// the next line painted blanks and takes the row of. Without a screen
-// nothing is shown.
+// the next line painted blanks and takes the row of. No way out of the
+// program leaves it on the screen. Without a screen nothing is shown.
 void ShowStatus(std::string_view cp866);
 
 // Blocks until a key press other than a lone Shift, Ctrl, Alt or lock key
@@ -39,7 +39,8 @@ void ShowStatus(std::string_view cp866);
 // whatever the input: EndOfInput at once.
 int WaitKey();
 
-// Gives the console back as it was found and ends the process with code.
+// Gives the console back as it was found and ends the process with code;
+// a status still shown is blanked first.
 [[noreturn]] void ExitProgram(int code);
 
 }  // namespace console::painted

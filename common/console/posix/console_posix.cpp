@@ -79,10 +79,11 @@ std::string RowBytes(const TextArea& area, int y, int from, int to) {
 
 }  // namespace
 
-// A dialogue ends its last line at exit and reads pastes as typed replies.
+// A dialogue ends its last line at exit, reads pastes as typed replies and
+// ends where its output is closed.
 void Take(ConsoleUse use, bool colours) {
     const bool dialogue = use == ConsoleUse::Dialogue;
-    terminal::Take(dialogue, colours, dialogue);
+    terminal::Take(dialogue, colours, dialogue, dialogue);
 }
 
 std::string EncodePlain(const Text& text) { return posix::PlainLineEnds(posix::EncodeText(text)); }
@@ -147,6 +148,8 @@ void ShowChangedRows(TextArea& area) {
     out += OwnColours() + CursorTo(area.CursorX, area.CursorY);
     terminal::WriteAll(STDOUT_FILENO, out);
 }
+
+void NoteStatusShown(bool shown) { terminal::NoteStatusShown(shown); }
 
 std::size_t AsIsCharacterLength(std::string_view bytes) { return posix::CharacterLength(bytes); }
 

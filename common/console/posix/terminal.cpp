@@ -35,6 +35,8 @@ struct Terminal {
     sigset_t WaitMask{};                        // the signal mask while input is waited for
     bool Watching = false;                      // resizes and continues are watched
     bool Pastes = false;                        // the terminal's bracketed paste mode is on
+    bool ClosedOutputEnds = false;              // a closed output ends the program
+    volatile std::sig_atomic_t StatusShown = 0;  // a status line is on the cursor's row
     // Written from signal handlers, so made once at start.
     char Reset[48]{};
     std::size_t ResetBytes = 0;
@@ -45,6 +47,7 @@ Terminal g_terminal;
 
 constexpr char PastesOn[] = "\x1b[?2004h";
 constexpr char PastesOff[] = "\x1b[?2004l";
+constexpr char BlankRow[] = "\r\x1b[K";  // the cursor's row blanked, the cursor at its start
 
 // A signal caught while the mode is being set must not leave it unset.
 // Async-signal-safe.
@@ -60,6 +63,9 @@ void Restore() {
     if (g_terminal.Shared.OutputIsConsole) {
         [[maybe_unused]] const ssize_t written =
             write(STDOUT_FILENO, g_terminal.Reset, g_terminal.LineAfterExit ? g_terminal.ResetNewLineBytes : g_terminal.ResetBytes);
+        if (g_terminal.StatusShown) {
+            [[maybe_unused]] const ssize_t blanked = write(STDOUT_FILENO, BlankRow, sizeof BlankRow - 1);
+        }
     }
     errno = savedErrno;
 }
@@ -75,6 +81,15 @@ void Handle(int signal, void (*handler)(int)) {
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
+}
+
+// A signal that was ignored when the program started is left ignored: the
+// shell that started the program asked for that (trap '' INT, or cmd &
+// without job control).
+void HandleUnlessIgnored(int signal, void (*handler)(int)) {
+    struct sigaction found {};
+    if (sigaction(signal, nullptr, &found) == 0 && found.sa_handler == SIG_IGN) return;
+    Handle(signal, handler);
 }
 
 // Ctrl+Z: the shell gets the terminal back as it was found while the program
@@ -125,7 +140,10 @@ void WatchScreen() {
 
 }  // namespace
 
-void Take(bool lineAfterExit, bool colours, bool pastes) {
+void Take(bool lineAfterExit, bool colours, bool pastes, bool closedOutputEnds) {
+    // A closed pipe is told by the failed write, in every mode.
+    std::signal(SIGPIPE, SIG_IGN);
+    g_terminal.ClosedOutputEnds = closedOutputEnds;
     g_terminal.Shared.Colours = colours;
     g_terminal.Shared.InputIsConsole = isatty(STDIN_FILENO) == 1;
     g_terminal.Shared.OutputIsConsole = isatty(STDOUT_FILENO) == 1;
@@ -140,12 +158,9 @@ void Take(bool lineAfterExit, bool colours, bool pastes) {
     if (!g_terminal.Shared.InputIsConsole && !g_terminal.Shared.OutputIsConsole) return;
     if (g_terminal.Shared.InputIsConsole && g_terminal.Shared.OutputIsConsole) WatchScreen();
     if (g_terminal.Pastes) WriteAll(STDOUT_FILENO, PastesOn);
-    for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) Handle(signal, OnSignal);
+    for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) HandleUnlessIgnored(signal, OnSignal);
     // Where suspending is ignored (no job control) it stays ignored.
-    struct sigaction suspend {};
-    if (g_terminal.Shared.InputIsConsole && sigaction(SIGTSTP, nullptr, &suspend) == 0 && suspend.sa_handler != SIG_IGN) {
-        Handle(SIGTSTP, OnSuspend);
-    }
+    if (g_terminal.Shared.InputIsConsole) HandleUnlessIgnored(SIGTSTP, OnSuspend);
     std::atexit(Restore);
 }
 
@@ -153,10 +168,15 @@ void WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
+        // The reader of a pipe has gone: nothing written from now on is read.
+        // exit() gives the terminal back.
+        if (n < 0 && errno == EPIPE && g_terminal.ClosedOutputEnds) std::exit(0);
         if (n <= 0) return;  // results of console writes are ignored
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
+
+void NoteStatusShown(bool shown) { g_terminal.StatusShown = shown ? 1 : 0; }
 
 Size ScreenSize() {
     winsize size{};

@@ -1,6 +1,7 @@
 // The terminal under a POSIX console: whether input and output are one, its
 // original mode (saved once, given back on every way out: normal end, exit
-// with a code, SIGINT, SIGQUIT, SIGTERM, SIGHUP) and raw single-key reads.
+// with a code, SIGINT, SIGQUIT, SIGTERM, SIGHUP, a closed output) and raw
+// single-key reads.
 #pragma once
 
 #include <csignal>
@@ -13,17 +14,30 @@ namespace console::terminal {
 // Notes which of standard input and output are terminals, saves the
 // terminal's mode and installs the handlers that give it and the terminal's
 // own colours back: at exit() and on SIGINT, SIGQUIT, SIGTERM and SIGHUP, and
-// while the program is suspended (Ctrl+Z). Where both are terminals, a resize
-// or a continue after a stop is noted for ScreenLost.
+// while the program is suspended (Ctrl+Z). A signal that was ignored when the
+// program started (a shell's trap '' INT, or cmd & without job control)
+// stays ignored. SIGPIPE is ignored: a write to a closed pipe fails instead
+// (see WriteAll). Where both are terminals, a resize or a continue after a
+// stop is noted for ScreenLost.
 // lineAfterExit: end the last line on exit so the shell prompt starts on a
 // fresh one. colours: false when the program sends no colours, so none are
 // reset either. pastes: the terminal's bracketed paste mode is on while the
 // program runs, so pasted text comes marked (see DecodeKey).
+// closedOutputEnds: a standard output or error stream whose reader has gone
+// ends the program as the end of its input does (exit code 0); otherwise
+// what is written there is lost and the program goes on to its own end.
 // Which streams are terminals, and the colours, are noted in the console's
 // state (backend::State()).
-void Take(bool lineAfterExit, bool colours, bool pastes);
+void Take(bool lineAfterExit, bool colours, bool pastes, bool closedOutputEnds);
 
+// Writes all of bytes; a write the system refuses ends the attempt (results
+// of console writes are ignored), and a pipe whose reader has gone is the
+// end of the output (see Take).
 void WriteAll(int fd, std::string_view bytes);
+
+// A status line shows on the cursor's row: a way out that paints nothing
+// over it (a signal) blanks that row, so no stale status is left.
+void NoteStatusShown(bool shown);
 
 // The terminal's size in cells; very large where it cannot be told.
 struct Size {

@@ -3,8 +3,11 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cwchar>
+
+#include "controls.h"
 
 namespace console::posix {
 namespace {
@@ -84,20 +87,33 @@ Charset::~Charset() {
 std::string Charset::Encode(const Text& text) const {
     std::string out;
     for (const Text::Part& part : text.Parts()) {
-        if (part.AsIs) {
-            out += part.Bytes;
+        if (!part.AsIs) {
+            for (const char byte : part.Bytes) out += encoded_[static_cast<unsigned char>(byte)];
             continue;
         }
-        for (const char byte : part.Bytes) out += encoded_[static_cast<unsigned char>(byte)];
+        // Bytes from outside the program (a path, a script's line): no
+        // control of theirs reaches the output.
+        std::string_view rest = part.Bytes;
+        while (!rest.empty()) {
+            const Character character = CharacterAt(rest);
+            const std::size_t length = std::min(character.Length, rest.size());
+            if (character.Code && charset::IsControlCharacter(*character.Code)) {
+                out += charset::ControlShownAs;
+            } else {
+                out += rest.substr(0, length);
+            }
+            rest.remove_prefix(length);
+        }
     }
     return out;
 }
 
-// The reader converts one wide character and stops: the bytes it took are
-// the character.
-std::size_t Charset::CharacterLength(std::string_view bytes) const {
-    if (bytes.empty()) return 0;
-    if (reader_ == NoConverter) return 1;
+// The reader converts one wide character (glibc's wchar_t holds its code)
+// and stops: the bytes it took are the character. Without a reader each
+// byte is taken as the character of that code.
+Charset::Character Charset::CharacterAt(std::string_view bytes) const {
+    if (bytes.empty()) return {0, std::nullopt};
+    if (reader_ == NoConverter) return {1, static_cast<unsigned char>(bytes[0])};
     iconv(reader_, nullptr, nullptr, nullptr, nullptr);
     std::string source(bytes.substr(0, 8));  // longer than any character
     char* in = source.data();
@@ -107,7 +123,8 @@ std::size_t Charset::CharacterLength(std::string_view bytes) const {
     std::size_t outLeft = sizeof wide;
     iconv(reader_, &in, &inLeft, &to, &outLeft);
     const std::size_t taken = source.size() - inLeft;
-    return taken > 0 ? taken : 1;
+    if (taken == 0 || outLeft != 0) return {1, std::nullopt};
+    return {taken, static_cast<char32_t>(wide)};
 }
 
 const Charset& LocaleCharset() {

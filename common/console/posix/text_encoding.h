@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,12 +34,18 @@ public:
 
     // CP866 parts converted (a character the set lacks, and a control code
     // other than CR, LF, TAB, backspace and bell, shows as "?"); parts
-    // already in the output's encoding unchanged.
+    // already in the output's encoding as they are (a stray byte too), but
+    // for each control character (C0, DEL, C1), which shows as "?".
     std::string Encode(const Text& text) const;
 
-    // The length of the character that bytes in this set start with (1 for
-    // a stray byte).
-    std::size_t CharacterLength(std::string_view bytes) const;
+    // The character that bytes in this set start with: its length (1 for a
+    // stray byte) and, where the bytes spell one, which character it is.
+    struct Character {
+        std::size_t Length = 1;
+        std::optional<char32_t> Code;
+    };
+    Character CharacterAt(std::string_view bytes) const;
+    std::size_t CharacterLength(std::string_view bytes) const { return CharacterAt(bytes).Length; }
 
     // For the key decoder: the CP866 byte of each byte a terminal in this set
     // sends for one character; null for UTF-8, which the decoder reads itself

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../backend.h"
+#include "controls.h"
 #include "key_events.h"
 #include "screen_resize.h"
 #include "wide_text.h"
@@ -25,6 +26,8 @@ struct WindowsConsole {
     // The console as it was found, given back at the end.
     CONSOLE_SCREEN_BUFFER_INFO Found{};
     bool FoundSaved = false;
+    bool ClosedOutputEnds = false;              // a dialogue ends where its output pipe is closed
+    volatile LONG StatusShown = 0;              // a status is on the cursor's row (read by OnControl)
 };
 
 WindowsConsole g_console;
@@ -97,18 +100,30 @@ void RestoreConsole() {
 // Ctrl+C, Ctrl+Break, the window closed, the user logging off: the console
 // is given back, then the system ends the process as it would have.
 BOOL WINAPI OnControl(DWORD) {
+    CONSOLE_SCREEN_BUFFER_INFO now{};
+    if (g_console.StatusShown && GetConsoleScreenBufferInfo(g_console.Out, &now)) {
+        const COORD rowStart{0, now.dwCursorPosition.Y};
+        DWORD done = 0;
+        FillConsoleOutputCharacterW(g_console.Out, L' ', static_cast<DWORD>(now.dwSize.X), rowStart, &done);
+    }
     RestoreConsole();
     return FALSE;
 }
 
 COORD CellAt(int x, int y) { return COORD{static_cast<SHORT>(x), static_cast<SHORT>(y)}; }
 
+// A pipe whose reader has gone (Wine answers ERROR_PIPE_NOT_CONNECTED).
+bool PipeClosed(DWORD error) {
+    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED;
+}
+
 void WriteBytes(HANDLE handle, std::string_view bytes) {
     while (!bytes.empty()) {
         DWORD written = 0;
         // Results of console writes are ignored; a write that moves nothing
-        // ends the attempt.
+        // ends the attempt. Nothing written to a closed pipe is read.
         if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || written == 0) {
+            if (g_console.ClosedOutputEnds && PipeClosed(GetLastError())) Exit(0);
             return;
         }
         bytes.remove_prefix(written);
@@ -151,6 +166,7 @@ ConsoleState& State() { return g_console.Shared; }
 // A dialogue gets a console window of its own.
 void Take(ConsoleUse use, bool colours) {
     g_console.Shared.Colours = colours;
+    g_console.ClosedOutputEnds = use == ConsoleUse::Dialogue;
     if (use == ConsoleUse::Dialogue) AllocateOwnConsole();
     g_console.In = GetStdHandle(STD_INPUT_HANDLE);
     g_console.Out = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -161,9 +177,12 @@ void Take(ConsoleUse use, bool colours) {
     if (g_console.FoundSaved) SetConsoleCtrlHandler(OnControl, TRUE);
 }
 
+// Bytes from outside the program bring no control byte with them.
 std::string EncodePlain(const Text& text) {
     std::string bytes;
-    for (const Text::Part& part : text.Parts()) bytes += part.Bytes;
+    for (const Text::Part& part : text.Parts()) {
+        bytes += part.AsIs ? charset::ControlBytesShown(part.Bytes) : std::string(part.Bytes);
+    }
     return bytes;
 }
 
@@ -220,6 +239,8 @@ void ShowChangedRows(TextArea& area) {
     }
     SetConsoleCursorPosition(g_console.Out, CellAt(area.CursorX, area.CursorY));
 }
+
+void NoteStatusShown(bool shown) { g_console.StatusShown = shown ? 1 : 0; }
 
 std::size_t AsIsCharacterLength(std::string_view bytes) {
     return bytes.size() >= 2 && IsDBCSLeadByte(static_cast<BYTE>(bytes[0])) ? 2 : 1;

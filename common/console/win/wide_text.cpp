@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "code_page.h"
+#include "controls.h"
 
 namespace console::win {
 namespace {
@@ -16,10 +17,19 @@ std::wstring WideFromCp866(std::string_view cp866, bool glyphs) {
     return charset::win::WideFromCodePage(Cp866, cp866, glyphs ? MB_USEGLYPHCHARS : 0);
 }
 
+// A part from outside the program shows no control character as a control.
 std::wstring WideFromText(const Text& text, bool glyphs) {
     std::wstring wide;
     for (const Text::Part& part : text.Parts()) {
-        wide += part.AsIs ? charset::win::WideFromCodePage(CP_ACP, part.Bytes) : WideFromCp866(part.Bytes, glyphs);
+        if (!part.AsIs) {
+            wide += WideFromCp866(part.Bytes, glyphs);
+            continue;
+        }
+        std::wstring asIs = charset::win::WideFromCodePage(CP_ACP, part.Bytes);
+        for (wchar_t& c : asIs) {
+            if (charset::IsControlCharacter(c)) c = static_cast<wchar_t>(charset::ControlShownAs);
+        }
+        wide += asIs;
     }
     return wide;
 }

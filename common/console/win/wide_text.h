@@ -16,8 +16,8 @@ namespace console::win {
 std::wstring WideFromCp866(std::string_view cp866, bool glyphs);
 // A text as the console shows it: its CP866 parts as above, its parts
 // already in the output's encoding (the ANSI code page, as file paths are
-// spelled) from that code page. The one place where the console's text
-// encoding is chosen.
+// spelled) from that code page, each control character of theirs as "?".
+// The one place where the console's text encoding is chosen.
 std::wstring WideFromText(const Text& text, bool glyphs);
 // Characters that CP866 lacks become "?".
 std::string Cp866FromWide(std::wstring_view wide);

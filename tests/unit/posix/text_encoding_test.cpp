@@ -58,6 +58,25 @@ INSTANTIATE_TEST_SUITE_P(
                       // Every CP866 letter of a word, with the line's other bytes.
                       EncodingCase{"KOI8-R", "\xA0\xAF\xE0\xEF: 10, 20%", "\xC1\xD0\xD2\xD1: 10, 20%"}));
 
+TEST(TextEncoding, NoControlOfBytesAlreadyEncodedGoesOut) {
+    struct Case {
+        std::string Codeset;
+        std::string AsIs;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        // C0 (ESC, BEL, LF, TAB), DEL and C1 (CSI, U+009B) in UTF-8; the rest as it is
+        {"UTF-8", "x\x1b]2;T\a\x1b[2J\n\t\x7f\xC2\x9B" "31m \xD0\x98.txt", "x?]2;T??[2J????31m \xD0\x98.txt"},
+        {"UTF-8", "\xC2\x80\xC2\x9F\xC2\xA0", "??\xC2\xA0"},  // the first and last C1, a no-break space
+        {"UTF-8", "\x9B\xff", "\x9B\xff"},                    // stray bytes are no characters
+        {"ISO-8859-1", "a\x9B\x85\xE9", "a??\xE9"},               // C1 as single bytes
+        {"KOI8-R", "\x9B\x85\x1b", "\x9B\x85?"},                   // box drawing in KOI8-R
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Charset(c.Codeset).Encode(Text("a").AddAsIs(c.AsIs)), "a" + c.Expected) << c.Codeset << ' ' << c.AsIs;
+    }
+}
+
 TEST(TextEncoding, TheSetsNameIsTheLocalesOrUtf8) {
     EXPECT_EQ(Charset("KOI8-R").Name(), "KOI8-R");
     EXPECT_EQ(Charset("ANSI_X3.4-1968").Name(), "UTF-8");
