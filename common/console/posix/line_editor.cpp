@@ -44,8 +44,9 @@ EditOutcome Character(LineEditor& editor, int character) {
         EraseAt(line, line.Cursor);
         break;
     default:
-        // Keys without a character and other control keys change nothing.
-        if (character < 0x20 || character == 0x7F || line.Text.size() >= MaxLineBytes) break;
+        // Keys without a character and other control keys change nothing; a
+        // TAB is kept, so two values it separates are never read as one.
+        if ((character < 0x20 && character != '\t') || character == 0x7F || line.Text.size() >= MaxLineBytes) break;
         line.Text.insert(line.Cursor++, 1, static_cast<char>(character));
     }
     return EditOutcome::Editing;
@@ -79,17 +80,28 @@ EditOutcome EditLine(LineEditor& editor, const DecodedKey& key) {
     return EditOutcome::Editing;
 }
 
-LineRedraw PlanRedraw(const EditedLine& before, const EditedLine& after) {
+CursorMove MoveBetween(std::size_t from, std::size_t to, ReplyPlace place) {
+    const std::size_t width = std::max<std::size_t>(place.Width, 1);
+    const auto row = [&](std::size_t at) { return static_cast<int>((place.Start + at) / width); };
+    return {row(to) - row(from), (place.Start + to) % width};
+}
+
+bool StartsAtRowStart(ReplyPlace place) { return place.Start > 0 && place.Start % std::max<std::size_t>(place.Width, 1) == 0; }
+
+LineRedraw PlanRedraw(const EditedLine& before, const EditedLine& after, ReplyPlace place) {
     const auto differ = std::mismatch(before.Text.begin(), before.Text.end(), after.Text.begin(), after.Text.end());
     const auto same = static_cast<std::size_t>(differ.first - before.Text.begin());
     // Everything from the first change (or from the cursor, if it stands
     // before it) is written again.
     const std::size_t from = std::min(same, before.Cursor);
     LineRedraw redraw;
-    redraw.Back = before.Cursor - from;
+    redraw.ToChange = MoveBetween(before.Cursor, from, place);
     redraw.Text = after.Text.substr(from);
+    std::replace(redraw.Text.begin(), redraw.Text.end(), '\t', ' ');
     redraw.Blanks = before.Text.size() > after.Text.size() ? before.Text.size() - after.Text.size() : 0;
-    redraw.BackAfter = after.Text.size() + redraw.Blanks - after.Cursor;
+    const std::size_t end = from + redraw.Text.size() + redraw.Blanks;
+    redraw.NextRow = end > from && MoveBetween(0, end, place).Column == 0;
+    redraw.ToCursor = MoveBetween(end, after.Cursor, place);
     return redraw;
 }
 

@@ -234,7 +234,7 @@ bool ReadRedirected(std::string& into) {
 }
 
 // The console's line input, with its own echo and editing.
-bool ReadConsoleLine(std::string& into) {
+bool ReadConsoleLine(std::string& into, std::size_t) {
     wchar_t buffer[1024];
     DWORD got = 0;
     if (!ReadConsoleW(g_console.In, buffer, static_cast<DWORD>(std::size(buffer)), &got, nullptr) || got == 0) return false;
