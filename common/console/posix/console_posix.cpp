@@ -38,6 +38,7 @@ posix::ReplyPlace Place() {
 // Rows up or down, then the column: the rows of a reply that wraps are
 // crossed, which a move left or right never does.
 std::string Move(const posix::CursorMove& move) {
+    if (move.Stays) return {};
     std::string out;
     if (move.Rows != 0) out += "\x1b[" + std::to_string(std::abs(move.Rows)) + (move.Rows < 0 ? 'A' : 'B');
     return out + "\x1b[" + std::to_string(move.Column + 1) + 'G';

@@ -61,8 +61,15 @@ void StartLine(LineEditor& editor) {
 
 EditOutcome EditLine(LineEditor& editor, const DecodedKey& key) {
     EditedLine& line = editor.Line;
+    const bool afterCr = editor.AfterCr;
+    editor.AfterCr = key.Name == KeyName::Character && key.Character == '\r';
     switch (key.Name) {
-    case KeyName::Character: return Character(editor, key.Character);
+    case KeyName::Character:
+        if ((key.Character == '\r' || key.Character == '\n') && line.Text.empty() &&
+            (editor.Pasting || (afterCr && key.Character == '\n'))) {
+            break;
+        }
+        return Character(editor, key.Character);
     case KeyName::Left: line.Cursor -= line.Cursor > 0 ? 1 : 0; break;
     case KeyName::Right: line.Cursor += line.Cursor < line.Text.size() ? 1 : 0; break;
     case KeyName::Home: line.Cursor = 0; break;
@@ -74,8 +81,8 @@ EditOutcome EditLine(LineEditor& editor, const DecodedKey& key) {
     case KeyName::Down:
         if (editor.Recalled < editor.History.size()) Recall(editor, editor.Recalled + 1);
         break;
-    case KeyName::PasteStart:  // pasted text is typed as it comes
-    case KeyName::PasteEnd: break;
+    case KeyName::PasteStart: editor.Pasting = true; break;  // pasted text is typed as it comes
+    case KeyName::PasteEnd: editor.Pasting = false; break;
     }
     return EditOutcome::Editing;
 }
@@ -83,7 +90,7 @@ EditOutcome EditLine(LineEditor& editor, const DecodedKey& key) {
 CursorMove MoveBetween(std::size_t from, std::size_t to, ReplyPlace place) {
     const std::size_t width = std::max<std::size_t>(place.Width, 1);
     const auto row = [&](std::size_t at) { return static_cast<int>((place.Start + at) / width); };
-    return {row(to) - row(from), (place.Start + to) % width};
+    return {row(to) - row(from), (place.Start + to) % width, from == to};
 }
 
 bool StartsAtRowStart(ReplyPlace place) { return place.Start > 0 && place.Start % std::max<std::size_t>(place.Width, 1) == 0; }

@@ -26,6 +26,8 @@ struct LineEditor {
     EditedLine Line;
     std::vector<std::string> History;  // earlier replies, oldest first
     std::size_t Recalled = 0;          // the history entry shown; History.size() for the line being typed
+    bool AfterCr = false;              // the last key ended a line with a CR
+    bool Pasting = false;              // the keys come from pasted text
 };
 
 enum class EditOutcome { Editing, LineDone, EndOfInput };
@@ -34,7 +36,10 @@ enum class EditOutcome { Editing, LineDone, EndOfInput };
 void StartLine(LineEditor& editor);
 
 // Applies one key. LineDone: Enter ended the line (kept in the history unless
-// it is empty or repeats the last entry). EndOfInput: Ctrl+D on an empty
+// it is empty or repeats the last entry). A LF right after the CR that ended
+// a line (CR LF line ends) belongs to that line end, and in pasted text an
+// empty line (what a terminal that sends a pasted LF as CR makes of a CR LF)
+// is passed over: empty lines between replies are passed over anyway. EndOfInput: Ctrl+D on an empty
 // line.
 EditOutcome EditLine(LineEditor& editor, const DecodedKey& key);
 
@@ -50,10 +55,11 @@ struct ReplyPlace {
 };
 
 // A cursor move: Rows rows down (up where negative), then to column Column
-// (from 0).
+// (from 0); none at all where the cursor stays.
 struct CursorMove {
     int Rows = 0;
     std::size_t Column = 0;
+    bool Stays = false;
 };
 
 // The move from the cell of byte from of the reply to that of byte to.

@@ -19,7 +19,7 @@ struct K {
 };
 
 const K Left{KeyName::Left}, Right{KeyName::Right}, Up{KeyName::Up}, Down{KeyName::Down}, Home{KeyName::Home},
-    End{KeyName::End}, Delete{KeyName::Delete}, Enter{'\r'}, Backspace{8}, Esc{27}, CtrlD{4};
+    End{KeyName::End}, Delete{KeyName::Delete}, PasteStart{KeyName::PasteStart}, PasteEnd{KeyName::PasteEnd}, Enter{'\r'}, Backspace{8}, Esc{27}, CtrlD{4};
 
 // Types the keys and gives the lines ended with Enter, then the line left
 // open, "|" marking its cursor; "<end>" when Ctrl+D ended the input.
@@ -69,6 +69,9 @@ TEST(LineEditor, EditsAReplyAsAConsoleDoes) {
         {"a CP866 letter is one byte", {0xA0, Left, '5'}, "5|\xA0"},
         {"a LF ends the line too", {'8', '\n'}, "8/|"},
         {"a TAB is kept between two values", {'4', '\t', '3', Enter}, "4\t3/|"},
+        {"a LF right after a CR belongs to its line end", {'8', '\r', '\n', '9', '\r', '1', '\n'}, "8/9/1/|"},
+        {"a LF after Enter on an empty line too", {'\r', '\n', '\n'}, "//|"},
+        {"pasted empty lines are passed over", {PasteStart, '1', '\r', '\r', '\n', '2', '\r', PasteEnd, '\r'}, "1/2//|"},
     };
     for (const Case& c : cases) EXPECT_EQ(Type(c.Keys), c.Lines) << c.What;
 }
