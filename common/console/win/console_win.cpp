@@ -265,11 +265,12 @@ std::vector<INPUT_RECORD> TakeWaiting() {
 
 // Input typed or pasted ahead, waiting when a key wait begins: a paste
 // that is still coming in (a console in a terminal reads it in pieces) is
-// taken whole, up to a pause in it.
+// taken whole, up to a pause in it. The release of the Enter that ended the
+// last reply is no paste: nothing more is waited for after it alone.
 constexpr DWORD PastePauseMs = 100;
 std::vector<INPUT_RECORD> TakeTypedAhead() {
     std::vector<INPUT_RECORD> held = TakeWaiting();
-    while (!held.empty() && WaitForSingleObject(g_console.In, PastePauseMs) == WAIT_OBJECT_0) {
+    while (win::HoldsKeyPress(held) && WaitForSingleObject(g_console.In, PastePauseMs) == WAIT_OBJECT_0) {
         const std::vector<INPUT_RECORD> more = TakeWaiting();
         if (more.empty()) break;
         held.insert(held.end(), more.begin(), more.end());
