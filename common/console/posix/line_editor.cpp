@@ -93,7 +93,9 @@ CursorMove MoveBetween(std::size_t from, std::size_t to, ReplyPlace place) {
     return {row(to) - row(from), (place.Start + to) % width, from == to};
 }
 
-bool StartsAtRowStart(ReplyPlace place) { return place.Start > 0 && place.Start % std::max<std::size_t>(place.Width, 1) == 0; }
+bool StartsAtRowStart(ReplyPlace place) {
+    return place.Start > 0 && place.Start % std::max<std::size_t>(place.Width, 1) == 0;
+}
 
 LineRedraw PlanRedraw(const EditedLine& before, const EditedLine& after, ReplyPlace place) {
     const auto differ = std::mismatch(before.Text.begin(), before.Text.end(), after.Text.begin(), after.Text.end());

@@ -1,7 +1,7 @@
 // A reply typed at a terminal, edited as a console edits its line input:
-// characters (a TAB among them) go in at the cursor, Left/Right, Home/End move it, Delete and
-// Backspace erase, ESC clears the line, Up/Down recall earlier replies, Enter
-// ends the line. Pure: keys in, the line out, and what the screen needs to
+// characters (a TAB among them) go in at the cursor, Left/Right, Home/End
+// move it, Delete and Backspace erase, ESC clears the line, Up/Down recall
+// earlier replies, Enter ends the line. Pure: keys in, the line out, and what the screen needs to
 // show it again.
 #pragma once
 
@@ -39,8 +39,8 @@ void StartLine(LineEditor& editor);
 // it is empty or repeats the last entry). A LF right after the CR that ended
 // a line (CR LF line ends) belongs to that line end, and in pasted text an
 // empty line (what a terminal that sends a pasted LF as CR makes of a CR LF)
-// is passed over: empty lines between replies are passed over anyway. EndOfInput: Ctrl+D on an empty
-// line.
+// is passed over: empty lines between replies are passed over anyway.
+// EndOfInput: Ctrl+D on an empty line.
 EditOutcome EditLine(LineEditor& editor, const DecodedKey& key);
 
 // Where the reply stands on the screen: it starts Start cells after the
