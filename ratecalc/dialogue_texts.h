@@ -28,6 +28,11 @@ inline constexpr std::string_view AgainText =
     Screen<"\r\nНажмите ESC для выхода или любую другую клавишу для повтора">;
 // Shown before a prompt is asked again.
 inline constexpr std::string_view WholeNumberHint = Screen<"Введите целое число!\r\n">;
+// A script's reply that is not a whole number stops the program (it cannot
+// be asked again): "Ответ в строке N ввода - не целое число: "REPLY"".
+inline constexpr std::string_view RefusedLineText = Screen<"Ответ в строке ">;
+inline constexpr std::string_view RefusedReplyText = Screen<" ввода - не целое число: \"">;
+inline constexpr std::string_view RefusedEndText = Screen<"\"">;
 // Shown in place of the rating.
 inline constexpr std::string_view NoRatingText = Screen<"Рейтинг не вычисляется для этих значений">;
 

@@ -55,15 +55,6 @@ std::optional<std::int32_t> Value(std::string_view reply) {
     return static_cast<std::int32_t>(negative ? 0u - *bits : *bits);
 }
 
-// Only blanks may follow the number on its line: "1 000", "12 5" or
-// "1000 штук" are not one whole number, and none of their parts is taken for it.
-bool OnlyBlanks(std::string_view rest) {
-    for (const char c : rest) {
-        if (InReply(c)) return false;
-    }
-    return true;
-}
-
 // The end of the line that starts at from, past its line end (CR LF, CR or
 // LF); a Ctrl+Z ends it unread. Nothing when the line is not all there yet.
 std::optional<std::size_t> LineEnd(std::string_view bytes, std::size_t from, bool endOfInput) {
@@ -76,6 +67,58 @@ std::optional<std::size_t> LineEnd(std::string_view bytes, std::size_t from, boo
         }
     }
     return endOfInput ? std::optional<std::size_t>(bytes.size()) : std::nullopt;
+}
+
+// Where the text of the line that starts at from ends: at its line end or
+// a Ctrl+Z.
+std::size_t TextEnd(std::string_view bytes, std::size_t from) {
+    std::size_t end = from;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != CtrlZ) ++end;
+    return end;
+}
+
+// span without the blanks at its ends.
+Span Trimmed(std::string_view bytes, Span span) {
+    while (span.Length > 0 && !InReply(bytes[span.Start])) ++span.Start, --span.Length;
+    while (span.Length > 0 && !InReply(bytes[span.Start + span.Length - 1])) --span.Length;
+    return span;
+}
+
+// One whole number and nothing else: "1 000", "12 5" or "1000 штук" are not
+// one, and none of their parts is taken for it. A longer reply is refused
+// rather than cut to a number never typed.
+std::optional<std::int32_t> OneNumber(std::string_view reply) {
+    if (reply.empty() || reply.size() > MaxReplyBytes) return std::nullopt;
+    for (const char c : reply) {
+        if (!InReply(c)) return std::nullopt;
+    }
+    return Value(reply);
+}
+
+// A row of cells copied from a spreadsheet: six whole numbers separated by
+// TABs, blanks around each.
+bool ReadRow(std::string_view bytes, Span written, Reply& reply) {
+    std::size_t cell = 0;
+    std::size_t from = written.Start;
+    const std::size_t end = written.Start + written.Length;
+    for (;;) {
+        if (cell == RowValues) return false;
+        std::size_t tab = bytes.find('\t', from);
+        if (tab == std::string_view::npos || tab > end) tab = end;
+        reply.Cells[cell] = Trimmed(bytes, {from, tab - from});
+        const auto value = OneNumber(bytes.substr(reply.Cells[cell].Start, reply.Cells[cell].Length));
+        if (!value) return false;
+        reply.Values[cell++] = *value;
+        if (tab == end) return cell == RowValues;
+        from = tab + 1;
+    }
+}
+
+Reply Result(ReplyStatus status, std::size_t consumed) {
+    Reply reply;
+    reply.Status = status;
+    reply.Consumed = consumed;
+    return reply;
 }
 
 std::size_t BlanksBefore(std::string_view bytes) {
@@ -92,24 +135,39 @@ std::optional<bool> RepliesEnded(std::string_view bytes, bool endOfInput) {
     return bytes[start] == Escape || bytes[start] == CtrlZ;
 }
 
-Reply ParseWholeNumber(std::string_view bytes, bool endOfInput) {
+Reply ParseWholeNumber(std::string_view bytes, bool endOfInput, bool rowAllowed) {
     const std::size_t start = BlanksBefore(bytes);
     if (start == bytes.size()) {
-        return {endOfInput ? ReplyStatus::Ended : ReplyStatus::NeedMore, 0, start};
+        return Result(endOfInput ? ReplyStatus::Ended : ReplyStatus::NeedMore, start);
     }
-    if (bytes[start] == Escape) return {ReplyStatus::Ended, 0, start};
-    if (bytes[start] == CtrlZ) return {ReplyStatus::Number, 0, start};
+    if (bytes[start] == Escape) return Result(ReplyStatus::Ended, start);
+    if (bytes[start] == CtrlZ) return Result(ReplyStatus::Number, start);
 
-    std::size_t end = start;
-    while (end < bytes.size() && InReply(bytes[end])) ++end;
-    const std::optional<std::size_t> lineEnd = LineEnd(bytes, end, endOfInput);
-    if (!lineEnd) return {ReplyStatus::NeedMore, 0, start};
+    const std::size_t textEnd = TextEnd(bytes, start);
+    const std::optional<std::size_t> lineEnd = LineEnd(bytes, textEnd, endOfInput);
+    if (!lineEnd) return Result(ReplyStatus::NeedMore, start);
 
-    // A longer reply is refused rather than cut to a number never typed.
-    const std::string_view reply = bytes.substr(start, end - start);
-    const std::optional<std::int32_t> value = reply.size() <= MaxReplyBytes ? Value(reply) : std::nullopt;
-    if (!value || !OnlyBlanks(bytes.substr(end, *lineEnd - end))) return {ReplyStatus::NotANumber, 0, *lineEnd};
-    return {ReplyStatus::Number, *value, *lineEnd};
+    Reply reply = Result(ReplyStatus::NotANumber, *lineEnd);
+    reply.Written = Trimmed(bytes, {start, textEnd - start});
+    const std::string_view written = bytes.substr(reply.Written.Start, reply.Written.Length);
+    if (written.find('\t') != std::string_view::npos) {
+        if (rowAllowed && ReadRow(bytes, reply.Written, reply)) reply.Status = ReplyStatus::Row;
+        return reply;
+    }
+    if (const auto value = OneNumber(written)) {
+        reply.Status = ReplyStatus::Number;
+        reply.Value = *value;
+    }
+    return reply;
+}
+
+std::size_t CountLineEnds(std::string_view bytes, bool& afterCr) {
+    std::size_t count = 0;
+    for (const char byte : bytes) {
+        if (byte == '\r' || (byte == '\n' && !afterCr)) ++count;
+        afterCr = byte == '\r';
+    }
+    return count;
 }
 
 }  // namespace calc

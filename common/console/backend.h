@@ -84,9 +84,12 @@ void NoteStatusShown(bool shown);
 std::size_t AsIsCharacterLength(std::string_view bytes);
 
 // Input. From a redirected stream: what it has, appended (blocking); from the
-// console: one line typed with echo and editing. False at end of input.
+// console: one line typed with echo and editing, where the cursor stands
+// column cells after the start of its row (a reply that wraps at the right
+// edge of a terminal is shown, and edited, across its rows). False at end of
+// input.
 bool ReadRedirected(std::string& into);
-bool ReadConsoleLine(std::string& into);
+bool ReadConsoleLine(std::string& into, std::size_t column);
 
 // A reply is being typed at the console, from before its prompt shows until
 // the next output: where the program edits the line itself (a POSIX

@@ -16,10 +16,10 @@ std::size_t g_used = 0;
 
 std::string_view Pending() { return std::string_view(g_bytes).substr(g_used); }
 
-bool Fetch(bool fromConsole) {
+bool Fetch(bool fromConsole, std::size_t column) {
     g_bytes.erase(0, g_used);
     g_used = 0;
-    return fromConsole ? backend::ReadConsoleLine(g_bytes) : backend::ReadRedirected(g_bytes);
+    return fromConsole ? backend::ReadConsoleLine(g_bytes, column) : backend::ReadRedirected(g_bytes);
 }
 
 void Consume(std::size_t count) { g_used += std::min(count, g_bytes.size() - g_used); }

@@ -8,9 +8,10 @@
 namespace console::input {
 
 std::string_view Pending();
-// Reads more (blocking): a typed line from the console, or what a redirected
-// input has; false at end of input.
-bool Fetch(bool fromConsole);
+// Reads more (blocking): a typed line from the console, typed where the
+// cursor stands column cells after the start of its row, or what a
+// redirected input has; false at end of input.
+bool Fetch(bool fromConsole, std::size_t column = 0);
 void Consume(std::size_t count);
 
 // The key of a redirected input: its next byte, or EndOfInput at its end.

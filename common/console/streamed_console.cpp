@@ -1,5 +1,6 @@
 #include "streamed_console.h"
 
+#include <algorithm>
 #include <string>
 
 #include "backend.h"
@@ -21,17 +22,38 @@ constexpr std::int16_t ScreenHeight = 25;
 bool g_scriptReply = false;     // a prompt waits for a reply from a script
 bool g_echoAfterCr = false;     // the echo so far ended with a CR
 ScreenRecord g_shown;           // the console's screen since it was cleared
+ScreenRecord g_beforeEcho;      // the same before the echo of the line typed last
+std::size_t g_column = 0;       // the characters written since the last line end
 
 const ConsoleState& State() { return backend::State(); }
 
+// The column after text, counted from the last line end (a row that wraps
+// counts on), written where the column was column.
+std::size_t ColumnAfter(std::size_t column, const Text& text) {
+    for (const Text::Part& part : text.Parts()) {
+        for (std::size_t at = 0; at < part.Bytes.size();) {
+            const char byte = part.Bytes[at];
+            column = byte == '\r' || byte == '\n' ? 0 : column + 1;
+            at += part.AsIs ? std::max<std::size_t>(backend::AsIsCharacterLength(part.Bytes.substr(at)), 1) : 1;
+        }
+    }
+    return column;
+}
+
+void WriteToConsole(const Text& text) {
+    g_column = ColumnAfter(g_column, text);
+    backend::WriteToConsole(text);
+}
+
 void Write(const Text& text) {
     if (!State().OutputIsConsole) {
+        g_column = ColumnAfter(g_column, text);
         plain::Write(Stream::Output, text);
         return;
     }
     NoteLineEnd(text);
     NoteShown(g_shown, State().Colors.Attribute, text);
-    backend::WriteToConsole(text);
+    WriteToConsole(text);
 }
 
 // Colour changes reach the console at once, so all later text, the echo of
@@ -70,6 +92,7 @@ void EndReply() {
 void Clear() {
     backend::FillArea(ScreenWidth, ScreenHeight, State().Colors.Attribute);
     backend::MoveCursor(0, 0);
+    g_column = 0;
 }
 
 // The pass so far from the cleared screen on, each text in its colours, the
@@ -79,7 +102,7 @@ void ShowAgain() {
     Clear();
     for (const ShownPiece& piece : g_shown) {
         backend::ApplyAttribute(piece.Attribute);
-        backend::WriteToConsole(PieceText(piece));
+        WriteToConsole(PieceText(piece));
     }
     backend::ApplyAttribute(State().Colors.Attribute);
 }
@@ -124,13 +147,17 @@ void WritePrompt(std::uint8_t color, const Text& text) {
 
 std::string_view PendingInput() { return input::Pending(); }
 // A line typed at the console was echoed in the current colours with its
-// line end: it is kept with what the screen shows.
+// line end (a TAB as a blank): it is kept with what the screen shows.
 bool FetchInput() {
     const std::size_t before = input::Pending().size();
-    const bool fetched = input::Fetch(State().InputIsConsole);
+    const bool fetched = input::Fetch(State().InputIsConsole, g_column);
     if (fetched && State().InputIsConsole && State().OutputIsConsole) {
         bool afterCr = false;
-        NoteShown(g_shown, State().Colors.Attribute, EchoOfInput(input::Pending().substr(before), afterCr));
+        std::string echo = EchoOfInput(input::Pending().substr(before), afterCr);
+        std::replace(echo.begin(), echo.end(), '\t', ' ');
+        g_beforeEcho = g_shown;
+        NoteShown(g_shown, State().Colors.Attribute, echo);
+        g_column = ColumnAfter(g_column, echo);
     }
     return fetched;
 }
@@ -146,6 +173,31 @@ void ConsumeInput(std::size_t count) {
     }
     input::Consume(count);
 }
+
+// A line typed at the console and echoed as typed shows as shown in its
+// place: the screen is drawn again with it.
+void ConsumeInputShownAs(std::size_t count, const Text& shown) {
+    const std::string_view taken = input::Pending().substr(0, count);
+    if (!taken.empty()) g_echoAfterCr = taken.back() == '\r';
+    if (State().InputIsConsole && State().OutputIsConsole) {
+        g_shown = g_beforeEcho;
+        NoteShown(g_shown, State().Colors.Attribute, Text(shown).Add("\r\n"));
+        ShowAgain();
+    } else {
+        Write(shown);
+        Write("\r\n");
+    }
+    input::Consume(count);
+}
+
+void WriteAnswered(std::uint8_t color, const Text& prompt, const Text& reply) {
+    EndReply();
+    Write(color, prompt);
+    Write(reply);
+    Write("\r\n");
+}
+
+bool RepliesAreTyped() { return State().InputIsConsole; }
 
 int WaitKey() {
     EndReply();

@@ -22,27 +22,19 @@ RunResult RunCalculator(const std::string& replies) {
 const std::string Rule = std::string(48, '-') + "\r\n";
 const char* const Prompts[] = {"Атака: ", "Защита: ", "Уpон мин: ", "Уpон мах: ", "Жизнь: ",
                                "Коэффициент (умноженный на 100): "};
-const std::string Hint = "Введите целое число!\r\n";
 const std::string Start = Cp866("Брантиль v2.0 2B\r\n") + Rule;
 
 // The prompts from the first, each with the echo of its reply and a line
-// end; a reply that is not a whole number is followed by the hint and the
-// same prompt again (bad[i] such replies before the good one, echoed first).
-std::string Prompted(const std::vector<std::string>& echoes, const std::vector<std::vector<std::string>>& bad = {}) {
+// end.
+std::string Prompted(const std::vector<std::string>& echoes) {
     std::string text;
-    for (std::size_t i = 0; i < echoes.size(); ++i) {
-        if (i < bad.size()) {
-            for (const std::string& wrong : bad[i]) text += Cp866(Prompts[i]) + wrong + "\r\n" + Cp866(Hint);
-        }
-        text += Cp866(Prompts[i]) + echoes[i] + "\r\n";
-    }
+    for (std::size_t i = 0; i < echoes.size(); ++i) text += Cp866(Prompts[i]) + echoes[i] + "\r\n";
     return text;
 }
 
 // One whole pass as plain output shows it, without the line end after it.
-std::string Pass(const std::vector<std::string>& echoes, const std::string& rating,
-                 const std::vector<std::vector<std::string>>& bad = {}) {
-    return Start + Prompted(echoes, bad) + Rule + Cp866("Брантиль = ") + Cp866(rating) +
+std::string Pass(const std::vector<std::string>& echoes, const std::string& rating) {
+    return Start + Prompted(echoes) + Rule + Cp866("Брантиль = ") + Cp866(rating) +
            Cp866("\r\nНажмите ESC для выхода или любую другую клавишу для повтора");
 }
 
@@ -53,6 +45,8 @@ std::string Passes(std::initializer_list<std::string> passes) {
     for (const std::string& pass : passes) shown += Shown(pass + "\r\n");
     return shown;
 }
+
+std::string Zeros(std::size_t count) { return std::string(count, '0'); }
 
 const std::vector<std::string> MossToad = {"10", "10", "1", "3", "10", "100"};
 
@@ -93,20 +87,65 @@ TEST(RatecalcPipe, ReadsRepliesAsTheConsoleWouldGiveThem) {
     }
 }
 
-TEST(RatecalcPipe, AsksAgainAfterAReplyThatIsNotAWholeNumber) {
-    // Beyond the 32-bit range a decimal reply is refused, not wrapped round;
-    // a reply is one whole number, with nothing but blanks after it. The
-    // script is in the character set the programs write in, as a user's is.
-    const RunResult result = RunCalculator(
-        "abc\n1 000\n10\n1.5\n$\n4294967296\n99999999999\n4294967295\n2147483648\n10\n12 5\n1\n" +
-        Shown(Cp866("1000 штук")) + "\n3\n10\n100\n");
-    EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Stdout,
-              Passes({Pass(MossToad, "98",
-                           {{"abc", "1 000"},
-                            {"1.5", "$", "4294967296", "99999999999", "4294967295", "2147483648"},
-                            {"12 5"},
-                            {Cp866("1000 штук")}})}));
+TEST(RatecalcPipe, StopsAtAScriptsReplyThatIsNotAWholeNumber) {
+    // A script's reply cannot be asked for again: each later line would
+    // answer the wrong prompt. The program stops at the first refused reply,
+    // names it and its line, and rates nothing more. Beyond the 32-bit range
+    // a decimal reply is refused, not wrapped round; a reply is one whole
+    // number, with nothing but blanks after it. The scripts are in the
+    // character set the programs write in, as a user's are.
+    struct Case {
+        std::string Replies;
+        std::vector<std::string> Echoes;  // the replies taken before the refused one
+        std::string Refused;              // the refused reply as echoed
+        std::string Named;                // as the message names it
+        int Line;
+    };
+    const std::string creature = "10\n10\n1\n3\n10\n100\n";
+    const Case cases[] = {
+        {"14.5\n12\n6\n9\n60\n110\n" + creature, {}, "14.5", "14.5", 1},
+        {"10\r\n\r\n10\r\n12 5\r\n3\r\n10\r\n100\r\n", {"10", "\r\n10"}, "12 5", "12 5", 4},
+        {"10\n10\n" + Shown(Cp866("1000 штук")) + "\n3\n10\n100\n", {"10", "10"}, Cp866("1000 штук"),
+         Cp866("1000 штук"), 3},
+        {"abc\n" + creature, {}, "abc", "abc", 1},
+        {"10\n4294967296\n" + creature, {"10"}, "4294967296", "4294967296", 2},
+        {"10\n10\n1\n3\n10\n" + Zeros(32) + "5\n", {"10", "10", "1", "3", "10"}, Zeros(32) + "5", Zeros(32) + "5", 6},
+        // a TAB never glues two values; a row of values only at the first prompt
+        {"4\t3\n" + creature, {}, "4\t3", "4 3", 1},
+        {"10\n10\t10\t1\t3\t10\t100\n", {"10"}, "10\t10\t1\t3\t10\t100", "10 10 1 3 10 100", 2},
+        {"10\t10\t1\t3\t10\n" + creature, {}, "10\t10\t1\t3\t10", "10 10 1 3 10", 1},
+    };
+    for (const Case& c : cases) {
+        const RunResult result = RunCalculator(c.Replies);
+        EXPECT_EQ(result.ExitCode, 255) << c.Replies;
+        EXPECT_EQ(result.Stdout, Shown(Start + Prompted(c.Echoes) + Cp866(Prompts[c.Echoes.size()]) + c.Refused +
+                                       "\r\n" + Cp866("Ответ в строке ") + std::to_string(c.Line) +
+                                       Cp866(" ввода - не целое число: \"") + c.Named + "\"\r\n"))
+            << c.Replies;
+    }
+}
+
+TEST(RatecalcPipe, RatesASpreadsheetRowGivenAtTheFirstPrompt) {
+    // Six values separated by TABs, as a spreadsheet copies a row of cells,
+    // fill the six prompts, each shown as if typed there; a TAB or CR LF
+    // after the row is ignored.
+    struct Case {
+        std::string Replies;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {"10\t10\t1\t3\t10\t100\n", Passes({Pass(MossToad, "98")})},
+        {"0\t0\t3\t3\t3\t100\t\r\n10\n10\n1\n3\n10\n100\n",
+         Passes({Pass({"0", "0", "3", "3", "3", "100"}, "47"), Pass(MossToad, "98")})},
+        {" $a\t10 \t1\t+3\t10\t100", Passes({Pass({" $a", "10", "1", "+3", "10", "100"}, "98")})},
+        {"10\t10\t1\t3\t10\t100\n0\t0\t3\t3\t3\t100\n",
+         Passes({Pass(MossToad, "98"), Pass({"0", "0", "3", "3", "3", "100"}, "47")})},
+    };
+    for (const Case& c : cases) {
+        const RunResult result = RunCalculator(c.Replies);
+        EXPECT_EQ(result.ExitCode, 0) << c.Replies;
+        EXPECT_EQ(result.Stdout, c.Shown) << c.Replies;
+    }
 }
 
 TEST(RatecalcPipe, RatesOneCreatureAfterAnotherWithoutFillers) {

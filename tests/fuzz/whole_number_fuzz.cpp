@@ -1,7 +1,8 @@
 // The calculator's whole-number reader: it never takes more than it was
 // given, asks for more only while more may come, does not change its answer
 // when more input follows a finished reply, reads short decimal replies
-// as their plain value and refuses them with more than blanks after them.
+// as their plain value and refuses them with more than blanks after them
+// (unless they begin a row of values where one is allowed).
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -15,7 +16,7 @@ using calc::ParseWholeNumber;
 using calc::ReplyStatus;
 
 bool SameReply(const calc::Reply& a, const calc::Reply& b) {
-    return a.Status == b.Status && a.Value == b.Value && a.Consumed == b.Consumed;
+    return a.Status == b.Status && a.Value == b.Value && a.Consumed == b.Consumed && a.Values == b.Values;
 }
 
 // The reply's bytes when it is a sign and at most nine decimal digits: short
@@ -58,18 +59,21 @@ void CheckValue(std::string_view bytes, const calc::Reply& reply) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const bool endOfInput = (data[0] & 1) != 0;
+    const bool rowAllowed = (data[0] & 2) != 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const calc::Reply reply = ParseWholeNumber(bytes, endOfInput);
+    const calc::Reply reply = ParseWholeNumber(bytes, endOfInput, rowAllowed);
 
     fuzz::Check(reply.Consumed <= bytes.size(), "a reply never takes more than it was given");
     if (endOfInput) {
         fuzz::Check(reply.Status != ReplyStatus::NeedMore, "at the end of input there is always an answer");
     } else if (reply.Status == ReplyStatus::NeedMore) {
-        fuzz::Check(ParseWholeNumber(bytes, true).Status != ReplyStatus::NeedMore, "the end of input settles a reply");
+        fuzz::Check(ParseWholeNumber(bytes, true, rowAllowed).Status != ReplyStatus::NeedMore,
+                    "the end of input settles a reply");
     } else {
-        fuzz::Check(SameReply(ParseWholeNumber(std::string(bytes) + "7\r\n", false), reply),
+        fuzz::Check(SameReply(ParseWholeNumber(std::string(bytes) + "7\r\n", false, rowAllowed), reply),
                     "input after a finished reply changes nothing");
     }
-    if (reply.Status != ReplyStatus::NeedMore) CheckValue(bytes, reply);
+    fuzz::Check(rowAllowed || reply.Status != ReplyStatus::Row, "a row only where one is allowed");
+    if (reply.Status != ReplyStatus::NeedMore && reply.Status != ReplyStatus::Row) CheckValue(bytes, reply);
     return 0;
 }

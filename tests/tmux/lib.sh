@@ -127,6 +127,18 @@ wait_gone() {
     tt_until "${2:-$TT_TIMEOUT}" tt_screen_lacks "$1" || tt_fail "still on screen: $1"
 }
 
+# tt_wipe_and_resize <columns> <rows>: the pane's screen is wiped from
+# outside, then the window resized, so all that shows afterwards was drawn
+# anew by the program.
+tt_wipe_and_resize() {
+    printf '\033[2J\033[H' > "$(tt_pane_tty)"
+    wait_gone '[^ ]'
+    tt_tmux resize-window -t main -x "$1" -y "$2"
+}
+
+# The cursor's place in the pane, as <column>,<row>.
+tt_cursor() { tt_tmux display-message -p -t "$TT_TARGET" '#{cursor_x},#{cursor_y}'; }
+
 # The first row (0-24) that matches <regex>.
 tt_row_of() { echo $(($(tt_screen | grep -E -n -m 1 -- "$1" | cut -d: -f1) - 1)); }
 

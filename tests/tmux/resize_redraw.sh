@@ -14,20 +14,13 @@ tt_init resize_redraw "$1"
 tt_start
 saved=$(tt_tty_mode)
 
-# wipe_and_resize <columns> <rows>
-wipe_and_resize() {
-    printf '\033[2J\033[H' > "$(tt_pane_tty)"
-    wait_gone '[^ ]'
-    tt_tmux resize-window -t main -x "$1" -y "$2"
-}
-
 calc_start
 calc_reply_from 0 10 10
 calc_wait_prompt 2
 tt_type 3
 wait_for '^Уpон мин: 3$'
 
-wipe_and_resize 40 15
+tt_wipe_and_resize 40 15
 wait_for '^Уpон мин: 3$'
 expect_row 0 '^Брантиль v2\.0 2B$'
 expect_row 1 '^-{40}$'    # the rule of 48 wraps at 40 columns
@@ -40,7 +33,7 @@ calc_reply_from 3 40 10 100
 wait_for "${CALC_RESULT}422\$"
 wait_key_wait
 
-wipe_and_resize 100 30
+tt_wipe_and_resize 100 30
 wait_for "${CALC_RESULT}422\$"
 expect_row 0 '^Брантиль v2\.0 2B$'
 wait_for "$CALC_AGAIN"
@@ -52,7 +45,7 @@ expect_terminal_sane "$saved"
 tt_tmux resize-window -t main -x 80 -y 25
 tt_line clear
 batch_run_until_key_wait '^<91><40>Не могу найти или открыть файл krv\.ini!<97> *$'
-wipe_and_resize 100 30
+tt_wipe_and_resize 100 30
 wait_for_e '^<91><40>Не могу найти или открыть файл krv\.ini!<97> *$'
 batch_press_key 255
 expect_terminal_sane "$saved"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 using calc::ParseWholeNumber;
@@ -62,7 +63,69 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"abc\n1\n", ReplyStatus::NotANumber, 0, 4}, Case{"1.5\n", ReplyStatus::NotANumber, 0, 4},
         Case{"-\n", ReplyStatus::NotANumber, 0, 2}, Case{"$\n", ReplyStatus::NotANumber, 0, 2},
         Case{"$123456789\n", ReplyStatus::NotANumber, 0, 11}, Case{"4294967296\n", ReplyStatus::NotANumber, 0, 11},
-        Case{"12a\n", ReplyStatus::NotANumber, 0, 4}));
+        Case{"12a\n", ReplyStatus::NotANumber, 0, 4},
+        // a TAB between two values never glues them; one after the reply is a blank
+        Case{"4\t3\n", ReplyStatus::NotANumber, 0, 4}, Case{"10\t\r\n", ReplyStatus::Number, 10, 5},
+        // a row of values is refused where only one reply is asked for
+        Case{"10\t10\t1\t3\t10\t100\n", ReplyStatus::NotANumber, 0, 17}));
+
+namespace {
+
+struct RowCase {
+    const char* What;
+    std::string Input;
+    ReplyStatus Status;
+    std::array<std::int32_t, calc::RowValues> Values;
+    std::size_t Consumed;
+};
+
+}  // namespace
+
+TEST(ParseWholeNumber, ReadsASpreadsheetRowWhereAllowed) {
+    const RowCase cases[] = {
+        {"six values", "10\t10\t1\t3\t10\t100\n", ReplyStatus::Row, {10, 10, 1, 3, 10, 100}, 17},
+        {"a TAB and CR LF after the last", "10\t10\t1\t3\t10\t100\t\r\nnext", ReplyStatus::Row, {10, 10, 1, 3, 10, 100}, 19},
+        {"blanks around the values, hexadecimal", " 0\t 0 \t$3\t+3\t3\t100 \n", ReplyStatus::Row, {0, 0, 3, 3, 3, 100}, 20},
+        {"five values", "10\t10\t1\t3\t10\n", ReplyStatus::NotANumber, {}, 13},
+        {"seven values", "10\t10\t1\t3\t10\t100\t7\n", ReplyStatus::NotANumber, {}, 19},
+        {"an empty cell", "10\t\t10\t1\t3\t10\t100\n", ReplyStatus::NotANumber, {}, 18},
+        {"a fraction", "10\t10\t1.5\t3\t10\t100\n", ReplyStatus::NotANumber, {}, 19},
+        {"two numbers in a cell", "10\t10\t1 2\t3\t10\t100\n", ReplyStatus::NotANumber, {}, 19},
+        {"values separated by blanks", "10 10 1 3 10 100\n", ReplyStatus::NotANumber, {}, 17},
+        {"one value", "42\t\n", ReplyStatus::Number, {}, 4},
+    };
+    for (const RowCase& c : cases) {
+        const calc::Reply reply = ParseWholeNumber(c.Input, true, true);
+        EXPECT_EQ(reply.Status, c.Status) << c.What;
+        EXPECT_EQ(reply.Consumed, c.Consumed) << c.What;
+        if (c.Status == ReplyStatus::Row) {
+            EXPECT_EQ(reply.Values, c.Values) << c.What;
+        }
+    }
+    // Each value as it was written, to show at its prompt.
+    const std::string row = " 0\t 0 \t$3\t+3\t3\t100 \n";
+    const calc::Reply reply = ParseWholeNumber(row, true, true);
+    const char* const cells[] = {"0", "0", "$3", "+3", "3", "100"};
+    for (std::size_t i = 0; i < calc::RowValues; ++i) {
+        EXPECT_EQ(row.substr(reply.Cells[i].Start, reply.Cells[i].Length), cells[i]);
+    }
+}
+
+TEST(ParseWholeNumber, TellsWhereTheReplyWasWritten) {
+    const std::string bytes = "\n\n  12 5 \t\r\n";
+    const calc::Reply reply = ParseWholeNumber(bytes, true);
+    EXPECT_EQ(reply.Status, ReplyStatus::NotANumber);
+    EXPECT_EQ(bytes.substr(reply.Written.Start, reply.Written.Length), "12 5");
+}
+
+TEST(CountLineEnds, CountsEachLineEndOnce) {
+    bool afterCr = false;
+    EXPECT_EQ(calc::CountLineEnds("a\r\nb\nc\rd", afterCr), 3u);
+    EXPECT_FALSE(afterCr);
+    EXPECT_EQ(calc::CountLineEnds("\n\r", afterCr), 2u);
+    EXPECT_TRUE(afterCr);
+    EXPECT_EQ(calc::CountLineEnds("\nx", afterCr), 0u);  // the LF of the CR before
+}
 
 TEST(ParseWholeNumber, WaitsForTheWholeLine) {
     EXPECT_EQ(ParseWholeNumber("", false).Status, ReplyStatus::NeedMore);

@@ -51,6 +51,19 @@ std::string_view PendingInput();
 // false at end of input (also Ctrl+D on an empty line of a terminal).
 bool FetchInput();
 void ConsumeInput(std::size_t count);
+// Consumes count bytes of input that hold one reply which is to show as
+// shown, not as it came or was typed (its line end is shown after it): a
+// script's bytes are not shown, and a line typed at the console shows as
+// shown in place of its echo.
+void ConsumeInputShownAs(std::size_t count, const Text& shown);
+
+// Writes a prompt as WriteColored does and, after it, its reply as if it
+// had been typed there (a reply given before the prompt was asked).
+void WriteAnswered(std::uint8_t color, const Text& prompt, const Text& reply);
+
+// Whether replies are typed at the console (and can be asked for again),
+// rather than read from a script.
+bool RepliesAreTyped();
 
 // Blocks until one key press and returns its character byte (0 for a key
 // without one), or EndOfInput when the input has ended; NoKeyFromScript at

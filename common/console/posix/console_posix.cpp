@@ -27,8 +27,21 @@ void (*g_showAgain)() = nullptr;  // draws the screen again from the program's o
 std::string Colours(std::uint8_t attribute) { return State().Colours ? SgrForAttribute(attribute) : std::string(); }
 std::string OwnColours() { return State().Colours ? std::string(SgrReset) : std::string(); }
 
-std::string CursorLeft(std::size_t columns) {
-    return columns == 0 ? std::string() : "\x1b[" + std::to_string(columns) + 'D';
+// Where the reply being typed starts: the cells after the start of its row
+// (from ReadConsoleLine), on the terminal as wide as it is now.
+std::size_t g_replyStart = 0;
+
+posix::ReplyPlace Place() {
+    return {g_replyStart, static_cast<std::size_t>(std::max(terminal::ScreenSize().Columns, 1))};
+}
+
+// Rows up or down, then the column: the rows of a reply that wraps are
+// crossed, which a move left or right never does.
+std::string Move(const posix::CursorMove& move) {
+    if (move.Stays) return {};
+    std::string out;
+    if (move.Rows != 0) out += "\x1b[" + std::to_string(std::abs(move.Rows)) + (move.Rows < 0 ? 'A' : 'B');
+    return out + "\x1b[" + std::to_string(move.Column + 1) + 'G';
 }
 
 // The echo goes to the terminal, as the terminal's own echo would, also where
@@ -38,17 +51,30 @@ void Echo(std::string_view bytes) {
 }
 
 void ShowEdit(const posix::EditedLine& before, const posix::EditedLine& after) {
-    const posix::LineRedraw redraw = posix::PlanRedraw(before, after);
-    Echo(CursorLeft(redraw.Back) + posix::EncodeText(redraw.Text) + std::string(redraw.Blanks, ' ') +
-         CursorLeft(redraw.BackAfter));
+    const posix::LineRedraw redraw = posix::PlanRedraw(before, after, Place());
+    Echo(Move(redraw.ToChange) + posix::EncodeText(redraw.Text) + std::string(redraw.Blanks, ' ') +
+         (redraw.NextRow ? "\r\n" : "") + Move(redraw.ToCursor));
 }
 
-// Enter ends the echoed line. Where the output is a file or a pipe, the reply
-// is written there after its prompt, and a pipe's reader (tee) may show it
-// on this terminal: the echo is taken away, so the reply shows once, where
-// the reader puts it.
+// Where the prompt filled its row, the reply starts at the next one.
+void StartEcho() {
+    if (posix::StartsAtRowStart(Place())) Echo("\r\n");
+}
+
+// Enter ends the echoed line, after its end. Where the output is a file or a
+// pipe, the reply is written there after its prompt, and a pipe's reader
+// (tee) may show it on this terminal: the echo is taken away, so the reply
+// shows once, where the reader puts it.
 void EndEcho(const posix::EditedLine& line) {
-    Echo(State().OutputIsConsole ? std::string("\r\n") : CursorLeft(line.Cursor) + "\x1b[K");
+    if (!State().OutputIsConsole) {
+        Echo(Move(posix::MoveBetween(line.Cursor, 0, Place())) + "\x1b[J");
+        return;
+    }
+    // A line that ends at the right edge has its cursor at the start of
+    // the next row already.
+    const posix::CursorMove toEnd = posix::MoveBetween(line.Cursor, line.Text.size(), Place());
+    const bool atRowStart = toEnd.Column == 0 && g_replyStart + line.Text.size() > 0;
+    Echo(Move(toEnd) + (atRowStart ? "\r" : "\r\n"));
 }
 
 void ShowAgain() {
@@ -169,15 +195,18 @@ bool ReadRedirected(std::string& into) {
 // The line is edited here, in raw mode, and echoed in the current colours.
 // The line is kept with a LF; where the terminal goes away a line begun is
 // kept without one.
-bool ReadConsoleLine(std::string& into) {
+bool ReadConsoleLine(std::string& into, std::size_t column) {
     terminal::EnterRawMode();
     posix::StartLine(g_editor);
+    g_replyStart = column;
+    StartEcho();
     for (;;) {
         DecodedKey key{};
         const terminal::KeyRead read = terminal::NextKey(key);
         if (read == terminal::KeyRead::ScreenLost) {
             // The screen up to the prompt, then the line as typed so far.
             ShowAgain();
+            StartEcho();
             ShowEdit({}, g_editor.Line);
             continue;
         }

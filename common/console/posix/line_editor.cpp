@@ -44,8 +44,9 @@ EditOutcome Character(LineEditor& editor, int character) {
         EraseAt(line, line.Cursor);
         break;
     default:
-        // Keys without a character and other control keys change nothing.
-        if (character < 0x20 || character == 0x7F || line.Text.size() >= MaxLineBytes) break;
+        // Keys without a character and other control keys change nothing; a
+        // TAB is kept, so two values it separates are never read as one.
+        if ((character < 0x20 && character != '\t') || character == 0x7F || line.Text.size() >= MaxLineBytes) break;
         line.Text.insert(line.Cursor++, 1, static_cast<char>(character));
     }
     return EditOutcome::Editing;
@@ -60,8 +61,15 @@ void StartLine(LineEditor& editor) {
 
 EditOutcome EditLine(LineEditor& editor, const DecodedKey& key) {
     EditedLine& line = editor.Line;
+    const bool afterCr = editor.AfterCr;
+    editor.AfterCr = key.Name == KeyName::Character && key.Character == '\r';
     switch (key.Name) {
-    case KeyName::Character: return Character(editor, key.Character);
+    case KeyName::Character:
+        if ((key.Character == '\r' || key.Character == '\n') && line.Text.empty() &&
+            (editor.Pasting || (afterCr && key.Character == '\n'))) {
+            break;
+        }
+        return Character(editor, key.Character);
     case KeyName::Left: line.Cursor -= line.Cursor > 0 ? 1 : 0; break;
     case KeyName::Right: line.Cursor += line.Cursor < line.Text.size() ? 1 : 0; break;
     case KeyName::Home: line.Cursor = 0; break;
@@ -73,23 +81,36 @@ EditOutcome EditLine(LineEditor& editor, const DecodedKey& key) {
     case KeyName::Down:
         if (editor.Recalled < editor.History.size()) Recall(editor, editor.Recalled + 1);
         break;
-    case KeyName::PasteStart:  // pasted text is typed as it comes
-    case KeyName::PasteEnd: break;
+    case KeyName::PasteStart: editor.Pasting = true; break;  // pasted text is typed as it comes
+    case KeyName::PasteEnd: editor.Pasting = false; break;
     }
     return EditOutcome::Editing;
 }
 
-LineRedraw PlanRedraw(const EditedLine& before, const EditedLine& after) {
+CursorMove MoveBetween(std::size_t from, std::size_t to, ReplyPlace place) {
+    const std::size_t width = std::max<std::size_t>(place.Width, 1);
+    const auto row = [&](std::size_t at) { return static_cast<int>((place.Start + at) / width); };
+    return {row(to) - row(from), (place.Start + to) % width, from == to};
+}
+
+bool StartsAtRowStart(ReplyPlace place) {
+    return place.Start > 0 && place.Start % std::max<std::size_t>(place.Width, 1) == 0;
+}
+
+LineRedraw PlanRedraw(const EditedLine& before, const EditedLine& after, ReplyPlace place) {
     const auto differ = std::mismatch(before.Text.begin(), before.Text.end(), after.Text.begin(), after.Text.end());
     const auto same = static_cast<std::size_t>(differ.first - before.Text.begin());
     // Everything from the first change (or from the cursor, if it stands
     // before it) is written again.
     const std::size_t from = std::min(same, before.Cursor);
     LineRedraw redraw;
-    redraw.Back = before.Cursor - from;
+    redraw.ToChange = MoveBetween(before.Cursor, from, place);
     redraw.Text = after.Text.substr(from);
+    std::replace(redraw.Text.begin(), redraw.Text.end(), '\t', ' ');
     redraw.Blanks = before.Text.size() > after.Text.size() ? before.Text.size() - after.Text.size() : 0;
-    redraw.BackAfter = after.Text.size() + redraw.Blanks - after.Cursor;
+    const std::size_t end = from + redraw.Text.size() + redraw.Blanks;
+    redraw.NextRow = end > from && MoveBetween(0, end, place).Column == 0;
+    redraw.ToCursor = MoveBetween(end, after.Cursor, place);
     return redraw;
 }
 

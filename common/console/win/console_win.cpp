@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../backend.h"
@@ -255,7 +256,7 @@ bool ReadRedirected(std::string& into) {
 }
 
 // The console's line input, with its own echo and editing.
-bool ReadConsoleLine(std::string& into) {
+bool ReadConsoleLine(std::string& into, std::size_t) {
     wchar_t buffer[1024];
     DWORD got = 0;
     if (!ReadConsoleW(g_console.In, buffer, static_cast<DWORD>(std::size(buffer)), &got, nullptr) || got == 0) return false;
@@ -267,7 +268,48 @@ bool ReadConsoleLine(std::string& into) {
 void StartReply() {}
 void EndReply() {}
 
-int ReadKeyPress(KeyFilter filter) {
+namespace {
+
+// The records waiting in the console's input, taken out of it.
+std::vector<INPUT_RECORD> TakeWaiting() {
+    std::vector<INPUT_RECORD> taken;
+    for (;;) {
+        INPUT_RECORD records[64];
+        DWORD count = 0;
+        if (!PeekConsoleInputW(g_console.In, records, static_cast<DWORD>(std::size(records)), &count) || count == 0) {
+            return taken;
+        }
+        if (!ReadConsoleInputW(g_console.In, records, count, &count) || count == 0) return taken;
+        taken.insert(taken.end(), records, records + count);
+    }
+}
+
+// Input typed or pasted ahead, waiting when a key wait begins: a paste
+// that is still coming in (a console in a terminal reads it in pieces) is
+// taken whole, up to a pause in it. The release of the Enter that ended the
+// last reply is no paste: nothing more is waited for after it alone.
+constexpr DWORD PastePauseMs = 100;
+std::vector<INPUT_RECORD> TakeTypedAhead() {
+    std::vector<INPUT_RECORD> held = TakeWaiting();
+    while (win::HoldsKeyPress(held) && WaitForSingleObject(g_console.In, PastePauseMs) == WAIT_OBJECT_0) {
+        const std::vector<INPUT_RECORD> more = TakeWaiting();
+        if (more.empty()) break;
+        held.insert(held.end(), more.begin(), more.end());
+    }
+    return held;
+}
+
+// Puts input typed ahead back into the console's input, before what came
+// after it, for the line input to read with its echo as if just typed.
+void GiveBack(std::vector<INPUT_RECORD> held) {
+    if (held.empty()) return;
+    const std::vector<INPUT_RECORD> later = TakeWaiting();
+    held.insert(held.end(), later.begin(), later.end());
+    DWORD written = 0;
+    WriteConsoleInputW(g_console.In, held.data(), static_cast<DWORD>(held.size()), &written);
+}
+
+int WaitForKeyPress(KeyFilter filter) {
     const bool peeking = filter == KeyFilter::NoLoneModifiers;
     for (;;) {
         INPUT_RECORD record{};
@@ -288,6 +330,20 @@ int ReadKeyPress(KeyFilter filter) {
         if (count != 1) continue;
         if (const auto key = win::KeyPressOf(record, peeking)) return *key;
     }
+}
+
+}  // namespace
+
+// The dialogue's key is one pressed after the wait begins: input already
+// waiting (a paste of several replies) is kept for the line input, as a
+// terminal's marked paste is. A report's key wait ends at a key pressed
+// earlier too.
+int ReadKeyPress(KeyFilter filter) {
+    if (filter != KeyFilter::AnyKey) return WaitForKeyPress(filter);
+    std::vector<INPUT_RECORD> held = TakeTypedAhead();
+    const int key = WaitForKeyPress(filter);
+    GiveBack(std::move(held));
+    return key;
 }
 
 // The console keeps its screen buffer whatever its window does.

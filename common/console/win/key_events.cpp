@@ -34,4 +34,11 @@ std::optional<int> KeyPressOf(const INPUT_RECORD& record, bool skipLoneModifiers
     return cp866.empty() ? 0 : static_cast<unsigned char>(cp866[0]);
 }
 
+bool HoldsKeyPress(const std::vector<INPUT_RECORD>& records) {
+    for (const INPUT_RECORD& record : records) {
+        if (KeyPressOf(record, false)) return true;
+    }
+    return false;
+}
+
 }  // namespace console::win

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <vector>
 
 namespace console::win {
 
@@ -14,5 +15,9 @@ namespace console::win {
 // and, with skipLoneModifiers, for a press of Shift, Ctrl, Alt, Caps Lock,
 // Num Lock or Scroll Lock alone.
 std::optional<int> KeyPressOf(const INPUT_RECORD& record, bool skipLoneModifiers);
+
+// Whether records hold a key press: input typed or pasted ahead, not only
+// the release of a key pressed before or other events.
+bool HoldsKeyPress(const std::vector<INPUT_RECORD>& records);
 
 }  // namespace console::win

@@ -19,7 +19,7 @@ struct K {
 };
 
 const K Left{KeyName::Left}, Right{KeyName::Right}, Up{KeyName::Up}, Down{KeyName::Down}, Home{KeyName::Home},
-    End{KeyName::End}, Delete{KeyName::Delete}, Enter{'\r'}, Backspace{8}, Esc{27}, CtrlD{4};
+    End{KeyName::End}, Delete{KeyName::Delete}, PasteStart{KeyName::PasteStart}, PasteEnd{KeyName::PasteEnd}, Enter{'\r'}, Backspace{8}, Esc{27}, CtrlD{4};
 
 // Types the keys and gives the lines ended with Enter, then the line left
 // open, "|" marking its cursor; "<end>" when Ctrl+D ended the input.
@@ -68,6 +68,10 @@ TEST(LineEditor, EditsAReplyAsAConsoleDoes) {
         {"keys without a character and control keys change nothing", {'1', 0, 1, 0x7F, '2'}, "12|"},
         {"a CP866 letter is one byte", {0xA0, Left, '5'}, "5|\xA0"},
         {"a LF ends the line too", {'8', '\n'}, "8/|"},
+        {"a TAB is kept between two values", {'4', '\t', '3', Enter}, "4\t3/|"},
+        {"a LF right after a CR belongs to its line end", {'8', '\r', '\n', '9', '\r', '1', '\n'}, "8/9/1/|"},
+        {"a LF after Enter on an empty line too", {'\r', '\n', '\n'}, "//|"},
+        {"pasted empty lines are passed over", {PasteStart, '1', '\r', '\r', '\n', '2', '\r', PasteEnd, '\r'}, "1/2//|"},
     };
     for (const Case& c : cases) EXPECT_EQ(Type(c.Keys), c.Lines) << c.What;
 }
@@ -82,27 +86,46 @@ TEST(LineEditor, RedrawsFromTheFirstChange) {
         const char* What;
         EditedLine Before;
         EditedLine After;
-        std::size_t Back;
+        ReplyPlace Place;
+        CursorMove ToChange;
         std::string Text;
         std::size_t Blanks;
-        std::size_t BackAfter;
+        bool NextRow;
+        CursorMove ToCursor;
     };
+    // After a prompt of 7 cells on 80 columns, and after one of 33 on 40
+    // (the reply wraps after its 7th byte).
+    const ReplyPlace wide{7, 80}, narrow{33, 40};
     const Redraw cases[] = {
-        {"a character at the end", {"12", 2}, {"123", 3}, 0, "3", 0, 0},
-        {"a character inside", {"12", 0}, {"312", 1}, 0, "312", 0, 2},
-        {"a move left", {"12", 2}, {"12", 1}, 0, "", 0, 1},
-        {"a move right", {"12", 1}, {"12", 2}, 0, "2", 0, 0},
-        {"Home", {"123", 3}, {"123", 0}, 0, "", 0, 3},
-        {"Backspace at the end", {"12", 2}, {"1", 1}, 1, "", 1, 1},
-        {"Delete inside", {"123", 1}, {"13", 1}, 0, "3", 1, 2},
-        {"ESC", {"45", 1}, {"", 0}, 1, "", 2, 2},
-        {"a longer recalled line", {"1", 1}, {"234", 3}, 1, "234", 0, 0},
+        {"a character at the end", {"12", 2}, {"123", 3}, wide, {0, 9}, "3", 0, false, {0, 10}},
+        {"a character inside", {"12", 0}, {"312", 1}, wide, {0, 7}, "312", 0, false, {0, 8}},
+        {"a move left", {"12", 2}, {"12", 1}, wide, {0, 9}, "", 0, false, {0, 8}},
+        {"a move right", {"12", 1}, {"12", 2}, wide, {0, 8}, "2", 0, false, {0, 9}},
+        {"Home", {"123", 3}, {"123", 0}, wide, {0, 10}, "", 0, false, {0, 7}},
+        {"Backspace at the end", {"12", 2}, {"1", 1}, wide, {0, 8}, "", 1, false, {0, 8}},
+        {"Delete inside", {"123", 1}, {"13", 1}, wide, {0, 8}, "3", 1, false, {0, 8}},
+        {"ESC", {"45", 1}, {"", 0}, wide, {0, 7}, "", 2, false, {0, 7}},
+        {"a longer recalled line", {"1", 1}, {"234", 3}, wide, {0, 7}, "234", 0, false, {0, 10}},
+        {"a TAB shows as a blank", {"4", 1}, {"4\t", 2}, wide, {0, 8}, " ", 0, false, {0, 9}},
+        {"the 7th byte fills the row", {"123456", 6}, {"1234567", 7}, narrow, {0, 39}, "7", 0, true, {0, 0}},
+        {"the 8th wraps", {"1234567", 7}, {"12345678", 8}, narrow, {0, 0}, "8", 0, false, {0, 1}},
+        {"Backspace on the next row", {"91234567", 8}, {"9123456", 7}, narrow, {0, 0}, "", 1, false, {0, 0}},
+        {"Backspace back across the edge", {"9123456", 7}, {"912345", 6}, narrow, {-1, 39}, "", 1, true, {-1, 39}},
+        {"Home across the edge", {"9123456", 7}, {"9123456", 0}, narrow, {0, 0}, "", 0, false, {-1, 33}},
+        {"Delete at Home redraws both rows", {"9123456", 0}, {"123456", 0}, narrow, {0, 33}, "123456", 1, true, {-1, 33}},
+        {"a prompt that fills its row", {"", 0}, {"5", 1}, {40, 40}, {0, 0}, "5", 0, false, {0, 1}},
     };
     for (const Redraw& c : cases) {
-        const LineRedraw redraw = PlanRedraw(c.Before, c.After);
-        EXPECT_EQ(redraw.Back, c.Back) << c.What;
+        const LineRedraw redraw = PlanRedraw(c.Before, c.After, c.Place);
+        EXPECT_EQ(redraw.ToChange.Rows, c.ToChange.Rows) << c.What;
+        EXPECT_EQ(redraw.ToChange.Column, c.ToChange.Column) << c.What;
         EXPECT_EQ(redraw.Text, c.Text) << c.What;
         EXPECT_EQ(redraw.Blanks, c.Blanks) << c.What;
-        EXPECT_EQ(redraw.BackAfter, c.BackAfter) << c.What;
+        EXPECT_EQ(redraw.NextRow, c.NextRow) << c.What;
+        EXPECT_EQ(redraw.ToCursor.Rows, c.ToCursor.Rows) << c.What;
+        EXPECT_EQ(redraw.ToCursor.Column, c.ToCursor.Column) << c.What;
     }
+    EXPECT_TRUE(StartsAtRowStart({40, 40}));
+    EXPECT_FALSE(StartsAtRowStart({33, 40}));
+    EXPECT_FALSE(StartsAtRowStart({0, 40}));
 }

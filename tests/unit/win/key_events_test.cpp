@@ -4,6 +4,7 @@
 
 #include <optional>
 
+using console::win::HoldsKeyPress;
 using console::win::KeyPressOf;
 
 namespace {
@@ -61,4 +62,12 @@ TEST(WinKeyEvents, TellsWhichRecordIsAKeyPressAndWhichKey) {
         EXPECT_EQ(KeyPressOf(c.Record, false), c.AnyKey) << c.What;
         EXPECT_EQ(KeyPressOf(c.Record, true), c.NoLoneModifier) << c.What;
     }
+}
+
+TEST(WinKeyEvents, TellsInputTypedAheadFromReleasesAndOtherEvents) {
+    EXPECT_FALSE(HoldsKeyPress({}));
+    EXPECT_FALSE(HoldsKeyPress({KeyRecord(false, VK_RETURN, L'\r')}));  // the Enter that ended the reply
+    EXPECT_FALSE(HoldsKeyPress({OtherRecord(FOCUS_EVENT), OtherRecord(MOUSE_EVENT)}));
+    EXPECT_TRUE(HoldsKeyPress({KeyRecord(false, VK_RETURN, L'\r'), KeyRecord(true, '1', L'1')}));  // a paste
+    EXPECT_TRUE(HoldsKeyPress({KeyRecord(true, VK_SHIFT, 0)}));
 }
