@@ -52,9 +52,17 @@ def read_log(path):
 
 
 def run(options, folder, table, config):
-    return subprocess.run([options.wine, options.program] + ([] if config is not None else [table]), cwd=folder,
-                          stdin=subprocess.DEVNULL, capture_output=True, timeout=120,
-                          env=dict(os.environ, RATING_FILE_CALL_LOG="calls.log", WINEDEBUG="-all"))
+    """Runs the program in folder. Now and then Wine ends with code 1 at once,
+    having run nothing; the program never ends with 1, so such a start is
+    made again, at most three times in all."""
+    for _ in range(3):
+        result = subprocess.run([os.path.abspath(options.wine), os.path.abspath(options.program)] +
+                                ([] if config is not None else [table]), cwd=folder, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=120,
+                                env=dict(os.environ, RATING_FILE_CALL_LOG="calls.log", WINEDEBUG="-all"))
+        if result.returncode != 1:
+            break
+    return result
 
 
 def expected_calls(out, rated):
