@@ -1,6 +1,7 @@
 // Files of a batch run on Windows (kernel32). Every file is opened without
 // sharing: an open fails while another program holds the file, and no other
-// program can open it while the run holds it.
+// program can read or write it while the run holds it (the rated table may
+// be deleted or renamed, as moving it onto its name needs).
 #include <windows.h>
 
 #include <initializer_list>
@@ -41,9 +42,11 @@ void LogCall(std::initializer_list<std::string_view> parts, bool ok) {
         std::string line;
         for (const std::string_view part : parts) {
             for (const char c : part) {
-                const char* escaped = c == '\\' ? "\\\\" : c == '\t' ? "\\t" : c == '\r' ? "\\r" : c == '\n' ? "\\n" : nullptr;
-                if (escaped != nullptr) {
-                    line += escaped;
+                const std::string_view escapes = "\\\\\tt\rr\nn";  // each byte, then the letter that stands for it
+                const std::size_t at = escapes.find(c);
+                if (at != std::string_view::npos && at % 2 == 0) {
+                    line += '\\';
+                    line += escapes[at + 1];
                 } else {
                     line += c;
                 }
@@ -52,7 +55,9 @@ void LogCall(std::initializer_list<std::string_view> parts, bool ok) {
         }
         line += ok ? "ok\n" : "failed\n";
         DWORD written = 0;
-        if (log != INVALID_HANDLE_VALUE) WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+        if (log != INVALID_HANDLE_VALUE) {
+            WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+        }
     }
 }
 
@@ -198,7 +203,8 @@ OutputStart StartOutput(const std::string& path, Spelling spelling, std::initial
     // deleting and renaming it are shared, as the move needs them.
     const std::string besideName = path + ".tmp";
     const SpelledPath beside(besideName, spelling);
-    const HANDLE handle = beside.Open(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
+    const HANDLE handle =
+        beside.Open(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
     LogCall({"CreateFile", besideName}, handle != INVALID_HANDLE_VALUE);
     if (handle == INVALID_HANDLE_VALUE) return OutputStart::NotCreated;
     if (!IsDiskFile(handle)) {  // a device name such as NUL or CON

@@ -273,8 +273,8 @@ def without_folder_sync(events):
     folder_fds = set()
     kept = []
     for event in events:
-        if event["call"] == "open" and event["kind"] == "d":
-            folder_fds.add(event["fd"])
+        if event["call"] == "open":
+            (folder_fds.add if event["kind"] == "d" else folder_fds.discard)(event["fd"])
         if event["call"] in ("fsync", "fdatasync") and event["fd"] in folder_fds:
             continue
         kept.append(event)
@@ -308,8 +308,7 @@ def main():
             run_tablerater(options.tablerater, root, table, config)
         with open(table_path, "wb") as f:
             f.write(table_text(ROWS))
-        os.sync()  # what was there before the run is on disk
-        before = snapshot(root)
+        before = snapshot(root)  # taken as all on disk
 
         record = os.path.join(work, "record")
         run_tablerater(options.tablerater, root, table, config,

@@ -126,8 +126,9 @@ void RecordOpen(int fd, int flags, int dirfd, const char* path) {
     struct stat info {};
     if (fstat(fd, &info) != 0) return;
     recorder.Watch(fd, true);
-    recorder.Write("open " + std::to_string(fd) + " " + std::to_string(flags) + " " + (S_ISDIR(info.st_mode) ? "d" : "f") +
-                   " " + std::to_string(info.st_ino) + " " + Encoded(where));
+    const char* kind = S_ISDIR(info.st_mode) ? " d " : " f ";
+    recorder.Write("open " + std::to_string(fd) + " " + std::to_string(flags) + kind + std::to_string(info.st_ino) +
+                   " " + Encoded(where));
 }
 
 void RecordNamed(const char* call, int result, int dirfd, const char* path, int toDirfd = AT_FDCWD,
