@@ -51,11 +51,24 @@ void Close(InputFile& file);
 // file's own (not a symbolic link to it) and the file has no other name.
 bool DeletingLosesFile(const std::string& path, Spelling spelling, const FileIdentity& identity);
 
-// Deletes any file of that name (a symbolic link itself, not what it points
-// to) and creates it anew. Refused (false, the file left as it was) when the
-// name is a folder or a special file, or an existing file that may not be
-// written.
-bool CreateOutput(const std::string& path, Spelling spelling, OutputFile& file);
+// How the start of the rated table went.
+enum class OutputStart {
+    Started,           // the file holds the header, and its name is on disk
+    NotCreated,        // no file could be made under that name
+    HeaderNotWritten,  // the header could not be written or flushed
+};
+
+// Creates the rated table anew under path, replacing any file of that name
+// (a symbolic link itself, not what it points to), and writes the header
+// into it durably. Once it has started, a power cut leaves path naming this
+// file with at least the header in it: the name is made as durable as the
+// data (on POSIX the folder is synced before the header is written; on
+// Windows the header goes to a file beside it that is then moved onto path
+// with the move written through). Refused (NotCreated, the file left as it
+// was) when the name is a folder or a special file, or an existing file
+// that may not be written.
+OutputStart StartOutput(const std::string& path, Spelling spelling, std::initializer_list<std::string_view> header,
+                        OutputFile& file);
 // Writes all the parts at the end of the file, in one system call where the
 // platform gathers them; false on a failed write.
 bool WriteAll(OutputFile& file, std::initializer_list<std::string_view> parts);

@@ -85,7 +85,17 @@ LoadedTable LoadTable(const std::string& path, bool named) {
     return table;
 }
 
-files::OutputFile CreateOutput(const std::string& outputPath, const LoadedTable& table) {
+// A line goes out straight from the loaded table, followed by its tail.
+void Write(files::OutputFile& output, std::string_view line, std::string_view tail, std::uint64_t lineNumber) {
+    if (!files::WriteDurably(output, {line, tail})) {
+        StopWithMessage(console::LightRed, WriteFailedMessage(lineNumber));
+    }
+}
+
+// The rated table, created with its header on disk under a name that is on
+// disk too, so that a power cut from here on keeps the rated table.
+files::OutputFile StartOutput(const std::string& outputPath, const LoadedTable& table,
+                              const table::TableLine& header) {
     // A table already named *.out would be replaced by its own rated copy.
     // Another name of it (a symbolic link, one of its hard links) is only
     // a name: that goes, and the table stays.
@@ -93,17 +103,15 @@ files::OutputFile CreateOutput(const std::string& outputPath, const LoadedTable&
         StopWithMessage(console::LightRed, OutputIsTableMessage);
     }
     files::OutputFile output;
-    if (!files::CreateOutput(outputPath, table.PathSpelling, output)) {
-        StopNamingFile(console::Yellow, std::string(NoOutputMessage) + FileNameLine(), outputPath);
+    switch (files::StartOutput(outputPath, table.PathSpelling, {header.Bytes, table::OutputLineEnd(header)}, output)) {
+        case files::OutputStart::Started:
+            break;
+        case files::OutputStart::NotCreated:
+            StopNamingFile(console::Yellow, std::string(NoOutputMessage) + FileNameLine(), outputPath);
+        case files::OutputStart::HeaderNotWritten:
+            StopWithMessage(console::LightRed, WriteFailedMessage(1));
     }
     return output;
-}
-
-// A line goes out straight from the loaded table, followed by its tail.
-void Write(files::OutputFile& output, std::string_view line, std::string_view tail, std::uint64_t lineNumber) {
-    if (!files::WriteDurably(output, {line, tail})) {
-        StopWithMessage(console::LightRed, WriteFailedMessage(lineNumber));
-    }
 }
 
 // A header that reads as a creature row is most likely a table without its
@@ -146,12 +154,11 @@ void RunBatch(const std::optional<std::string>& namedTable) {
     const std::string tablePath = namedTable ? *namedTable : ReadTablePath();
     const LoadedTable table = LoadTable(tablePath, namedTable.has_value());
     if (table::IsUtf16(table.Bytes)) StopWithMessage(console::LightRed, Utf16TableMessage());
-    files::OutputFile output = CreateOutput(OutputPathFor(tablePath), table);
 
     table::TablePosition position = table::StartOf(table.Bytes);
     std::uint64_t lineNumber = 1;
     const table::TableLine header = table::ReadLine(table.Bytes, position);
-    Write(output, header.Bytes, table::OutputLineEnd(header), lineNumber);
+    files::OutputFile output = StartOutput(OutputPathFor(tablePath), table, header);
     const bool headerIsRow = table::JudgeLine(header.Bytes, decimalSeparator).Kind == table::LineKind::DataRow;
 
     // Every rated row goes to disk before the next is read, so an

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "../files.h"
@@ -71,23 +72,65 @@ bool DeletingLosesFile(const std::string& path, Spelling, const FileIdentity& id
            static_cast<std::uint64_t>(info.st_ino) == identity.Index;
 }
 
-bool CreateOutput(const std::string& path, Spelling, OutputFile& file) {
-    if (HasNul(path)) return false;
+namespace {
+
+// The name of path within its folder, and that folder: what comes before the
+// last slash ("/" for a name at the root), or "." for a bare name.
+std::string NameIn(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A folder's entries to the disk itself, as the rows' data are flushed.
+bool SyncFolder(int folder) {
+#if defined(F_FULLFSYNC)
+    return fcntl(folder, F_FULLFSYNC) != -1;
+#else
+    return fsync(folder) == 0;
+#endif
+}
+
+// Deletes any file of the name in the folder and creates it anew; the new
+// name goes to the disk before anything is written into the file, since a
+// file's flush is not bound to flush the folder entry that names it. A
+// failed folder sync leaves no file behind.
+bool CreateIn(int folder, const std::string& name, OutputFile& file) {
     struct stat info {};
-    if (lstat(path.c_str(), &info) == 0) {
+    if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
         // A read-only file stays, as it would where deleting it is refused;
         // folders, FIFOs and devices are never replaced.
         if (S_ISDIR(info.st_mode)) return false;
         if (S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
         if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;
-        unlink(path.c_str());
+        unlinkat(folder, name.c_str(), 0);
     }
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd = openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) return false;
+    if (!SyncFolder(folder)) {
+        close(fd);
+        unlinkat(folder, name.c_str(), 0);
+        return false;
+    }
     flock(fd, LOCK_EX | LOCK_NB);  // readers that honour locks wait for the finished table
     file.Handle = fd;
     file.Written = 0;
     return true;
+}
+
+}  // namespace
+
+OutputStart StartOutput(const std::string& path, Spelling, std::initializer_list<std::string_view> header,
+                        OutputFile& file) {
+    if (HasNul(path)) return OutputStart::NotCreated;
+    // The folder is opened first: the one synced is the one the name is in.
+    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return OutputStart::NotCreated;
+    const bool created = CreateIn(folder, NameIn(path), file);
+    close(folder);
+    if (!created) return OutputStart::NotCreated;
+    return WriteDurably(file, header) ? OutputStart::Started : OutputStart::HeaderNotWritten;
 }
 
 bool WriteAll(OutputFile& file, std::initializer_list<std::string_view> parts) {

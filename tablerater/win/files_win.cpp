@@ -1,9 +1,12 @@
 // Files of a batch run on Windows (kernel32). Every file is opened without
 // sharing: an open fails while another program holds the file, and no other
-// program can open it while the run holds it.
+// program can read or write it while the run holds it (the rated table may
+// be deleted or renamed, as moving it onto its name needs).
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "../files.h"
 #include "code_page.h"
@@ -17,6 +20,46 @@ std::intptr_t Stored(HANDLE handle) { return reinterpret_cast<std::intptr_t>(han
 
 // Writes of more than this are split; WriteFile and ReadFile count in DWORD.
 constexpr std::uint64_t MaxTransfer = 1u << 30;
+
+// A test build (RATING_FILE_CALL_LOG=1) appends a line for each call that
+// creates, writes, flushes, moves or deletes the rated table to the file that
+// the environment variable RATING_FILE_CALL_LOG names, for a test of their
+// order: the call and what it named or wrote, then "ok" or "failed", TAB
+// between them (a TAB, CR, LF or backslash in them escaped as \t, \r, \n,
+// \\). Any other build logs nothing and reads no variable.
+#ifndef RATING_FILE_CALL_LOG
+#define RATING_FILE_CALL_LOG 0
+#endif
+void LogCall(std::initializer_list<std::string_view> parts, bool ok) {
+    if constexpr (RATING_FILE_CALL_LOG != 0) {
+        static const HANDLE log = [] {
+            char name[MAX_PATH];
+            const DWORD n = GetEnvironmentVariableA("RATING_FILE_CALL_LOG", name, MAX_PATH);
+            if (n == 0 || n >= MAX_PATH) return INVALID_HANDLE_VALUE;
+            return CreateFileA(name, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+        }();
+        std::string line;
+        for (const std::string_view part : parts) {
+            for (const char c : part) {
+                const std::string_view escapes = "\\\\\tt\rr\nn";  // each byte, then the letter that stands for it
+                const std::size_t at = escapes.find(c);
+                if (at != std::string_view::npos && at % 2 == 0) {
+                    line += '\\';
+                    line += escapes[at + 1];
+                } else {
+                    line += c;
+                }
+            }
+            line += '\t';
+        }
+        line += ok ? "ok\n" : "failed\n";
+        DWORD written = 0;
+        if (log != INVALID_HANDLE_VALUE) {
+            WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+        }
+    }
+}
 
 // A file on a disk: not a device such as CON or NUL, a pipe or a folder.
 bool IsDiskFile(HANDLE handle) {
@@ -59,11 +102,16 @@ struct SpelledPath {
         return Wide.empty() ? GetFileAttributesA(Ansi.c_str()) : GetFileAttributesW(Wide.c_str());
     }
     void Delete() const {
-        if (Wide.empty()) {
-            DeleteFileA(Ansi.c_str());
-        } else {
-            DeleteFileW(Wide.c_str());
-        }
+        LogCall({"DeleteFile", Ansi}, Wide.empty() ? DeleteFileA(Ansi.c_str()) : DeleteFileW(Wide.c_str()));
+    }
+    // Moves the file onto another name, replacing any file of that name; with
+    // the move written through, it returns only when the move is on disk.
+    bool MoveOnto(const SpelledPath& to) const {
+        const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+        const bool moved = Wide.empty() ? MoveFileExA(Ansi.c_str(), to.Ansi.c_str(), flags)
+                                        : MoveFileExW(Wide.c_str(), to.Wide.c_str(), flags);
+        LogCall({"MoveFileEx", Ansi, to.Ansi, "MOVEFILE_REPLACE_EXISTING|MOVEFILE_WRITE_THROUGH"}, moved);
+        return moved;
     }
 };
 
@@ -134,28 +182,48 @@ bool DeletingLosesFile(const std::string& path, Spelling spelling, const FileIde
     return same;
 }
 
-bool CreateOutput(const std::string& path, Spelling spelling, OutputFile& file) {
-    if (path.empty() || HasNul(path)) return false;
+OutputStart StartOutput(const std::string& path, Spelling spelling, std::initializer_list<std::string_view> header,
+                        OutputFile& file) {
+    if (path.empty() || HasNul(path)) return OutputStart::NotCreated;
     const SpelledPath spelled(path, spelling);
     // A folder or a read-only file of that name is never replaced. Windows
-    // refuses to delete a read-only file by itself; the attribute is looked
+    // refuses to replace a read-only file by itself; the attribute is looked
     // at first all the same, for file systems (Wine's, run by a user who may
     // write anything) that would let it go.
     const DWORD attributes = spelled.Attributes();
     if (attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-        return false;
+        return OutputStart::NotCreated;
     }
-    spelled.Delete();
-    const HANDLE handle = spelled.Open(GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
-    if (handle == INVALID_HANDLE_VALUE) return false;
+    // Nothing documents that flushing a file puts its new name on disk, but
+    // MoveFileEx with MOVEFILE_WRITE_THROUGH returns only once the move is on
+    // disk. So the header goes to a file beside the rated table and is
+    // flushed there, that file is moved onto the rated table's name, and the
+    // rows follow in it. No other program may read or write it meanwhile;
+    // deleting and renaming it are shared, as the move needs them.
+    const std::string besideName = path + ".tmp";
+    const SpelledPath beside(besideName, spelling);
+    const HANDLE handle =
+        beside.Open(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
+    LogCall({"CreateFile", besideName}, handle != INVALID_HANDLE_VALUE);
+    if (handle == INVALID_HANDLE_VALUE) return OutputStart::NotCreated;
     if (!IsDiskFile(handle)) {  // a device name such as NUL or CON
         CloseHandle(handle);
-        return false;
+        return OutputStart::NotCreated;
     }
     file.Handle = Stored(handle);
     file.Written = 0;
-    return true;
+    OutputStart start = OutputStart::Started;
+    if (!WriteDurably(file, header)) {
+        start = OutputStart::HeaderNotWritten;
+    } else if (!beside.MoveOnto(spelled)) {
+        start = OutputStart::NotCreated;
+    }
+    if (start != OutputStart::Started) {
+        CloseHandle(handle);
+        beside.Delete();
+    }
+    return start;
 }
 
 bool WriteAll(OutputFile& file, std::initializer_list<std::string_view> parts) {
@@ -163,14 +231,20 @@ bool WriteAll(OutputFile& file, std::initializer_list<std::string_view> parts) {
         while (!bytes.empty()) {
             DWORD n = 0;
             const auto want = static_cast<DWORD>(bytes.size() < MaxTransfer ? bytes.size() : MaxTransfer);
-            if (!WriteFile(Handle(file.Handle), bytes.data(), want, &n, nullptr) || n == 0) return false;
+            const bool wrote = WriteFile(Handle(file.Handle), bytes.data(), want, &n, nullptr) && n != 0;
+            LogCall({"WriteFile", bytes.substr(0, n)}, wrote);
+            if (!wrote) return false;
             bytes.remove_prefix(n);
         }
     }
     return true;
 }
 
-bool FlushToDisk(OutputFile& file) { return FlushFileBuffers(Handle(file.Handle)) != 0; }
+bool FlushToDisk(OutputFile& file) {
+    const bool flushed = FlushFileBuffers(Handle(file.Handle)) != 0;
+    LogCall({"FlushFileBuffers"}, flushed);
+    return flushed;
+}
 
 void CutBack(OutputFile& file) {
     LARGE_INTEGER end{};
