@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reference_charset.h"
+
 using console::Text;
 using console::posix::EncodeText;
 
@@ -57,6 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{"ISO-8859-1", Sample, "??? ??? ???\r\n\t"},
                       // Every CP866 letter of a word, with the line's other bytes.
                       EncodingCase{"KOI8-R", "\xA0\xAF\xE0\xEF: 10, 20%", "\xC1\xD0\xD2\xD1: 10, 20%"}));
+
+// The programs' own table, not iconv, spells UTF-8: the same bytes as the
+// system's conversion, also where the system has no CP866 converter.
+TEST(TextEncoding, EveryCp866CharacterGoesOutInUtf8AsTheSystemSpellsIt) {
+    const Charset utf8("UTF-8");
+    for (int value = 0x20; value < 0x100; ++value) {
+        if (value == 0x7F) continue;  // a control code: "?"
+        const std::string byte(1, static_cast<char>(value));
+        EXPECT_EQ(utf8.Encode(Text(byte)), reference::Utf8FromCp866(byte)) << value;
+    }
+}
 
 TEST(TextEncoding, TheSetsNameIsTheLocalesOrUtf8) {
     EXPECT_EQ(Charset("KOI8-R").Name(), "KOI8-R");
