@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -53,9 +52,17 @@ bool DateIn2040(const std::string& path) {
 
 // Where a program can have all the memory it asks for, a table of gigabytes
 // would be read whole (and rated in gigabytes): each run may have 1 GiB of
-// memory, less than any table here. A sanitized build maps terabytes for
-// its own bookkeeping and allocates through its own allocator, which is
-// told the limit instead.
+// memory, less than any table here, and may write no more than 1 MiB.
+RunOptions WithinOneGibibyte() {
+    RunOptions options;
+    options.DataLimitBytes = static_cast<long>(GiB);
+    options.FileSizeLimitBytes = 1 << 20;
+    options.IgnoreSigxfsz = true;
+    return options;
+}
+
+// A sanitized build maps terabytes for its own bookkeeping, which no memory
+// limit leaves room for, and reports a failed allocation itself.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool Sanitized = true;
 #elif defined(__has_feature)
@@ -64,27 +71,13 @@ constexpr bool Sanitized = __has_feature(address_sanitizer);
 constexpr bool Sanitized = false;
 #endif
 
-RunOptions WithinOneGibibyte() {
-    RunOptions options;
-    if (Sanitized) {
-        const char* given = std::getenv("ASAN_OPTIONS");
-        options.Env["ASAN_OPTIONS"] = std::string(given != nullptr ? given : "") +
-                                      ":allocator_may_return_null=1:max_allocation_size_mb=1024";
-    } else {
-        options.DataLimitBytes = static_cast<long>(GiB);
-    }
-    // Nothing may be written to the disk at all: a write past 1 MiB fails.
-    options.FileSizeLimitBytes = 1 << 20;
-    options.IgnoreSigxfsz = true;
-    return options;
-}
-
 using LargeAndLateFiles = TableraterRun;
 
 }  // namespace
 
 TEST_F(LargeAndLateFiles, TableTooLargeForMemoryGetsItsMessageAndNothingIsWritten) {
     if (TestingWindowsBuild()) GTEST_SKIP() << "the memory limit is a POSIX one";
+    if (Sanitized) GTEST_SKIP() << "no memory limit leaves a sanitized program room to start";
     // 4 GiB + 1 is 1 byte in 32 bits.
     for (const std::uint64_t size : {2 * GiB + 1, 3 * GiB, 4 * GiB + 1, 5 * GiB}) {
         const std::string what = std::to_string(size) + " bytes";
