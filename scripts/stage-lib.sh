@@ -78,3 +78,34 @@ finish_stage() {
     return 1
   fi
 }
+
+# Cross stages: a build for another CPU, run under qemu-user, which finds the
+# target's libraries where Debian's multiarch puts them (no -L: with it, the
+# cross package's ld.so and the multiarch C library differ in version and
+# every program aborts).
+#
+# cross_tools_present <stage> <compiler> <emulator> <multiarch folder>:
+# whether the stage can run; what is missing fails it in CI, elsewhere the
+# caller skips it (status 1).
+cross_tools_present() {
+  local stage=$1 tool
+  for tool in "$2" "$3" python3; do
+    if ! command -v "$tool" >/dev/null; then
+      missing "$tool not found: the $stage stage cannot run"
+      return 1
+    fi
+  done
+  if [ ! -e "$4/libmpfr.so" ]; then
+    missing "MPFR for $stage not installed ($4/libmpfr.so): the $stage stage cannot run"
+    return 1
+  fi
+}
+
+# cross_build_and_test <build folder> <toolchain file>: configured with the
+# test options, built, and its unit tests and fuzz seeds run under the
+# toolchain's emulator; each a part of the stage (see run).
+cross_build_and_test() {
+  run cmake -S . -B "$1" -DCMAKE_TOOLCHAIN_FILE="$2" -DCMAKE_BUILD_TYPE=Release "${test_build_options[@]}"
+  run cmake --build "$1" -j"$jobs"
+  run run_ctest "$1" -j"$jobs"
+}

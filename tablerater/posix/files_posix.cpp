@@ -51,7 +51,10 @@ FileIdentity IdentityOf(const InputFile& file) {
 std::int64_t ReadAll(InputFile& file, char* into, std::uint64_t size) {
     std::uint64_t got = 0;
     while (got < size) {
-        const ssize_t n = read(Fd(file.Handle), into + got, size - got);
+        // No read takes more than SSIZE_MAX bytes; the count is cut as a
+        // 64-bit number before it becomes a size_t.
+        const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(size - got, SSIZE_MAX));
+        const ssize_t n = read(Fd(file.Handle), into + got, count);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return -1;
         if (n == 0) break;  // the file became shorter while it was read

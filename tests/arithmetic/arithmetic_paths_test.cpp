@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -146,7 +147,8 @@ namespace {
 
 using Random = std::mt19937_64;
 
-std::uint64_t Pick(Random& random, std::uint64_t count) { return random() % count; }
+// A number below count (a few million at most), as a size on every CPU.
+std::size_t Pick(Random& random, std::size_t count) { return static_cast<std::size_t>(random() % count); }
 
 std::string Digits(Random& random, std::size_t count) {
     std::string digits;

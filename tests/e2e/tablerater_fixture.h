@@ -27,6 +27,8 @@ inline const std::string NoTable = "Не могу найти или открыт
 inline const std::string NoOutput = "Произошла ошибка при создании выходного файла!\r\nИмя файла: ";
 // Followed by the path of a table named on the command line.
 inline const std::string NoNamedTable = "Не могу найти или открыть таблицу!\r\nИмя файла: ";
+// A table larger than the memory the program can have for it.
+inline const std::string NoMemory = "Не могу загрузить файл в память. Файл слишком велик";
 inline const std::string Success = "Всё прошло успешно!";
 inline std::string WriteFailed(std::size_t line) {
     return "Ошибка записи в выходной файл, строка " + std::to_string(line) + "!";

@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace testsupport {
 namespace {
@@ -36,10 +38,10 @@ struct Pipes {
     if (!options.WorkDir.empty() && chdir(options.WorkDir.c_str()) != 0) _exit(126);
     for (const auto& [name, value] : options.Env) setenv(name.c_str(), value.c_str(), 1);
     for (const auto& name : options.UnsetEnv) unsetenv(name.c_str());
-    if (options.FileSizeLimitBytes >= 0) {
-        const auto bytes = static_cast<rlim_t>(options.FileSizeLimitBytes);
-        const rlimit limit{bytes, bytes};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    for (const auto& [resource, bytes] : {std::pair{RLIMIT_FSIZE, options.FileSizeLimitBytes},
+                                         std::pair{RLIMIT_DATA, options.DataLimitBytes}}) {
+        const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+        if (bytes >= 0) setrlimit(resource, &limit);
     }
     if (options.IgnoreSigxfsz) signal(SIGXFSZ, SIG_IGN);
     std::vector<char*> args;

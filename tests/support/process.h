@@ -23,6 +23,7 @@ struct RunOptions {
     std::vector<std::string> UnsetEnv;
     int TimeoutSeconds = 60;                   // killed after this (a hang is a failure)
     long FileSizeLimitBytes = -1;              // RLIMIT_FSIZE for the child, -1 none
+    long DataLimitBytes = -1;                  // RLIMIT_DATA (its heap and memory maps), -1 none
     bool IgnoreSigxfsz = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -87,7 +88,7 @@ TEST(Rating, EveryDefenseWithASixtyFourBitWholePartIsRated) {
     // -2^63 % 28 = -8, and no defence step below zero: sqrt(30 * 40 / 48) * 15.5 = 77.5, to even 78.
     const RatingInputs lowest{10, -9223372036854775808.0L, 1, 3, 10, 100};
     EXPECT_EQ(ComputeRating(lowest, RoundingRule::HalfToEven), 78);
-    const RatingInputs below{10, -9223372036854775809.0L, 1, 3, 10, 100};  // 2^63 + 1: 64 bits, exact
+    const RatingInputs below{10, -rating::Extended(std::uint64_t{9223372036854775809u}), 1, 3, 10, 100};  // 2^63 + 1: 64 bits
     EXPECT_EQ(ComputeRating(below, RoundingRule::HalfToEven), std::nullopt);
 }
 

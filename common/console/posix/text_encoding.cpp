@@ -8,6 +8,7 @@
 #include <cwchar>
 
 #include "controls.h"
+#include "cp866.h"
 
 namespace console::posix {
 namespace {
@@ -29,11 +30,11 @@ std::string OutputName(std::string_view codeset) {
 }
 
 // One CP866 byte in the converter's set; "?" where the set lacks it. Without
-// a converter the byte stays as it is.
+// a converter, in UTF-8 by the programs' own CP866 table.
 std::string Converted(iconv_t converter, unsigned char byte) {
     if (!Shown(byte)) return "?";
     char source = static_cast<char>(byte);
-    if (converter == NoConverter) return std::string(1, source);
+    if (converter == NoConverter) return charset::Utf8FromCp866(std::string_view(&source, 1));
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
     char out[16];
     char* in = &source;
@@ -59,12 +60,12 @@ std::string LocaleCodeset() {
 
 }  // namespace
 
+// UTF-8 is spelled by the programs' own CP866 table, so texts are right even
+// on a system without iconv's CP866 module; iconv converts to the other sets,
+// and a set it cannot convert to gives UTF-8.
 Charset::Charset(std::string_view codeset) : name_(OutputName(codeset)) {
-    iconv_t converter = iconv_open(name_.c_str(), "CP866");
-    if (converter == NoConverter && !IsUtf8(name_)) {
-        name_ = "UTF-8";
-        converter = iconv_open(name_.c_str(), "CP866");
-    }
+    const iconv_t converter = IsUtf8(name_) ? NoConverter : iconv_open(name_.c_str(), "CP866");
+    if (converter == NoConverter && !IsUtf8(name_)) name_ = "UTF-8";
     utf8_ = IsUtf8(name_);
     for (std::size_t byte = 0; byte < encoded_.size(); ++byte) {
         encoded_[byte] = Converted(converter, static_cast<unsigned char>(byte));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reference_charset.h"
+
 using console::Text;
 using console::posix::EncodeText;
 
@@ -74,6 +76,17 @@ TEST(TextEncoding, NoControlOfBytesAlreadyEncodedGoesOut) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Charset(c.Codeset).Encode(Text("a").AddAsIs(c.AsIs)), "a" + c.Expected) << c.Codeset << ' ' << c.AsIs;
+    }
+}
+
+// The programs' own table, not iconv, spells UTF-8: the same bytes as the
+// system's conversion, also where the system has no CP866 converter.
+TEST(TextEncoding, EveryCp866CharacterGoesOutInUtf8AsTheSystemSpellsIt) {
+    const Charset utf8("UTF-8");
+    for (int value = 0x20; value < 0x100; ++value) {
+        if (value == 0x7F) continue;  // a control code: "?"
+        const std::string byte(1, static_cast<char>(value));
+        EXPECT_EQ(utf8.Encode(Text(byte)), reference::Utf8FromCp866(byte)) << value;
     }
 }
 
