@@ -35,13 +35,18 @@ posix::ReplyPlace Place() {
     return {g_replyStart, static_cast<std::size_t>(std::max(terminal::ScreenSize().Columns, 1))};
 }
 
-// Rows up or down, then the column: the rows of a reply that wraps are
-// crossed, which a move left or right never does.
+// Rows up or down, then left or right: the rows of a reply that wraps are
+// crossed, which a move left or right never does. The column moves by its
+// difference, not to a column counted from the row's start: where the
+// output is a file or a pipe the prompt may not be on the terminal, and the
+// reply's echo starts wherever the cursor stood.
 std::string Move(const posix::CursorMove& move) {
     if (move.Stays) return {};
     std::string out;
     if (move.Rows != 0) out += "\x1b[" + std::to_string(std::abs(move.Rows)) + (move.Rows < 0 ? 'A' : 'B');
-    return out + "\x1b[" + std::to_string(move.Column + 1) + 'G';
+    if (move.Column > move.FromColumn) out += "\x1b[" + std::to_string(move.Column - move.FromColumn) + 'C';
+    if (move.Column < move.FromColumn) out += "\x1b[" + std::to_string(move.FromColumn - move.Column) + 'D';
+    return out;
 }
 
 // The echo goes to the terminal, as the terminal's own echo would, also where

@@ -90,7 +90,7 @@ EditOutcome EditLine(LineEditor& editor, const DecodedKey& key) {
 CursorMove MoveBetween(std::size_t from, std::size_t to, ReplyPlace place) {
     const std::size_t width = std::max<std::size_t>(place.Width, 1);
     const auto row = [&](std::size_t at) { return static_cast<int>((place.Start + at) / width); };
-    return {row(to) - row(from), (place.Start + to) % width, from == to};
+    return {row(to) - row(from), (place.Start + to) % width, from == to, (place.Start + from) % width};
 }
 
 bool StartsAtRowStart(ReplyPlace place) {

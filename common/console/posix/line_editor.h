@@ -54,12 +54,13 @@ struct ReplyPlace {
     std::size_t Width = 80;
 };
 
-// A cursor move: Rows rows down (up where negative), then to column Column
-// (from 0); none at all where the cursor stays.
+// A cursor move: Rows rows down (up where negative), then from column
+// FromColumn to column Column (from 0); none at all where the cursor stays.
 struct CursorMove {
     int Rows = 0;
     std::size_t Column = 0;
     bool Stays = false;
+    std::size_t FromColumn = 0;
 };
 
 // The move from the cell of byte from of the reply to that of byte to.
