@@ -42,8 +42,6 @@ std::string FileNameLine();
 // the table looks comma- or semicolon-separated and must be saved as
 // tab-separated text.
 std::string NoRowsMessage(bool commaLike);
-// "Таблица сохранена в кодировке UTF-16: ..." with how to save it.
-std::string Utf16TableMessage();
 // "Внимание: строка 1 таблицы похожа на строку существа ..." under the final
 // message when the header itself reads as a creature row.
 std::string HeaderIsRowMessage();

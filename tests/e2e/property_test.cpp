@@ -286,7 +286,7 @@ Expected Rated(const Table& table) {
 void ExpectParsedAsPlain(const Table& generated, char separator) {
     for (const Line& line : generated.Lines) {
         if (!line.Data) continue;
-        const auto parsed = table::ParseRow(line.Bytes, separator);
+        const auto parsed = table::ParseRow(line.Bytes, separator, table::FieldSeparator::Tab);
         ASSERT_TRUE(parsed.has_value()) << line.Bytes;
         const rating::Extended got[] = {parsed->Attack, parsed->Defense, parsed->DamageMin,
                                    parsed->DamageMax, parsed->Health, parsed->Coefficient};
