@@ -47,7 +47,10 @@ Encoding EncodingOf(std::string_view table) {
 FieldSeparator SeparatorOf(std::string_view table) {
     for (const FieldSeparator separator : {FieldSeparator::Semicolon, FieldSeparator::Comma}) {
         TablePosition position = StartOf(table);
-        const std::string_view header = ReadLine(table, position, separator).Bytes;
+        std::string_view header = ReadLine(table, position, separator).Bytes;
+        // A byte-order mark (UTF-8, or UTF-16 read as UTF-8) is no part of
+        // the first field, which may then be quoted.
+        if (header.starts_with("\xEF\xBB\xBF")) header.remove_prefix(3);
         const std::string_view second = ReadLine(table, position, separator).Bytes;
         if (SplitsIntoSevenFields(header, separator) && SplitsIntoSevenFields(second, separator)) return separator;
     }

@@ -32,6 +32,11 @@ std::vector<table::Field> SplitFields(std::string_view line, table::FieldSeparat
     return fields;
 }
 
+std::string_view WithoutBlanksAtTheEnd(std::string_view line) {
+    while (!line.empty() && static_cast<unsigned char>(line.back()) <= 0x20) line.remove_suffix(1);
+    return line;
+}
+
 table::FieldSeparator FieldSeparatorOf(std::uint8_t first) {
     switch (first >> 6) {
         case 1: return table::FieldSeparator::Semicolon;
@@ -74,8 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fields != table::FieldSeparator::Tab) {
         fuzz::Check(table::FieldValue(split[6].Bytes, separator) == values[5], "a CSV row's last value is its field's");
     }
+    // In a CSV table blanks may follow a closing quote only at the end of the
+    // line: they go before the separators are added.
+    const std::string_view kept = fields == table::FieldSeparator::Tab ? line : WithoutBlanksAtTheEnd(line);
     const char after[] = {table::ByteOf(fields), ' ', table::ByteOf(fields), '\0'};
-    const auto padded = table::ParseRow(std::string(line) + after, separator, fields);
+    const auto padded = table::ParseRow(std::string(kept) + after, separator, fields);
     fuzz::Check(padded && padded->Coefficient == row->Coefficient, "trailing separators and blanks change nothing");
     return 0;
 }

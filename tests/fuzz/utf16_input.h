@@ -20,7 +20,7 @@ inline std::string ReadUtf16(std::string_view bytes, bool bigEndian) {
     if (measured.FitsInPlace) {
         std::string block(bytes);
         batch::WriteUtf16Text(block, bigEndian, block.data() + even);
-        Check(block.substr(even - text.size()) == text, "the text read in place is the text read on its own");
+        Check(block.substr(even - text.size(), text.size()) == text, "the text read in place is the text read on its own");
     }
     std::string back;
     batch::AppendUtf16(back, text, bigEndian);

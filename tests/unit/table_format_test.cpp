@@ -39,6 +39,7 @@ TEST(SeparatorOf, ReadsACsvTableWhenItsFirstTwoLinesHaveSevenFields) {
         {header + "\"Tab\there\",10,10,1,3,10,100", FieldSeparator::Comma},            // and a TAB
         {"Name,Attack,Defense,Min,Max,Health,Coef,,\rImp,10,10,1,3,10,100, \r", FieldSeparator::Comma},
         {header + ",,,,,,", FieldSeparator::Comma},
+        {"\xEF\xBB\xBF\"Name, first\",A,B,C,D,E,F\nImp,10,10,1,3,10,100", FieldSeparator::Comma},  // after a mark
         // tab-separated, or no table of seven fields
         {"Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef\r\nImp\t10\t10\t1\t3\t10\t100", FieldSeparator::Tab},
         {"Name,Attack\r\nImp,10,10,1,3,10,100\r\n", FieldSeparator::Tab},   // a header of two fields
