@@ -173,6 +173,16 @@ const Case Cases[] = {
      "\"Имя\",\"Атака\",\"Защита\",\"Мин\",\"Макс\",\"Здоровье\",\"Коэф\"\r"
      "\"Бес\",\"10,0\",\"10\",\"1\",\"3\",\"10\",\"100,0\",98\r",
      Build::Both, nullptr, CommaLocale},
+    // as LibreOffice writes it in a Russian locale: text cells in quotes,
+    // decimal commas quoted too (Виверна and Шаман are rated 541 and 148 in a
+    // tab-separated table)
+    {"a CSV export of LibreOffice in a Russian locale", "creatures.txt\r\n",
+     Table("\"Имя\",\"Атака\",\"Защита\",\"Мин. урон\",\"Макс. урон\",\"Здоровье\",\"Коэффициент\"\n"
+           "\"Виверна\",\"14,5\",12,6,9,60,110\n\"Шаман\",7,9,\"1,5\",\"3,5\",22,95\n"),
+     0, Success, "creatures.out",
+     "\"Имя\",\"Атака\",\"Защита\",\"Мин. урон\",\"Макс. урон\",\"Здоровье\",\"Коэффициент\"\n"
+     "\"Виверна\",\"14,5\",12,6,9,60,110,541\n\"Шаман\",7,9,\"1,5\",\"3,5\",22,95,148\n",
+     Build::Both, nullptr, CommaLocale},
     {"a CSV export with line ends inside quotes", "creatures.txt\r\n",
      Table(SemicolonHeader + "\r\n\"Змей\r\nстарый; злой\";5;56;1;1;9;100\r\n\"Бес\nмалый\";10;10;1;3;10;100"), 0, Success,
      "creatures.out",
@@ -203,6 +213,11 @@ const Case Cases[] = {
     RatedUtf16("a UTF-16 table without a byte-order mark", Utf16Form::LeBare,
                Header + "\n" + Golem1 + "\n" + "Бес\t10,0\t10\t1\t3\t10\t100\n",
                Header + "\n" + Golem1 + "\t46\n" + "Бес\t10,0\t10\t1\t3\t10\t100\t98\n", CommaLocale),
+    RatedUtf16("a UTF-16 export of LibreOffice, text cells quoted", Utf16Form::LeMarked,
+               "\"Имя\"\t\"Атака\"\t\"Защита\"\t\"Мин\"\t\"Макс\"\t\"Здоровье\"\t\"Коэф\"\n"
+               "\"Змей \"\"Старый\"\"\"\t5\t56\t1\t1\t9\t100\n\"Шаман\"\t7\t9\t1.5\t3.5\t22\t95\n",
+               "\"Имя\"\t\"Атака\"\t\"Защита\"\t\"Мин\"\t\"Макс\"\t\"Здоровье\"\t\"Коэф\"\n"
+               "\"Змей \"\"Старый\"\"\"\t5\t56\t1\t1\t9\t100\t173\n\"Шаман\"\t7\t9\t1.5\t3.5\t22\t95\t148\n"),
     RatedUtf16("a UTF-16 CSV export", Utf16Form::LeMarked,
                SemicolonHeader + "\r\"Змей\rстарый\";5;56;1;1;9;100\r\"Бес\";\"10,0\";10;1;3;10;100\r",
                SemicolonHeader + "\r\"Змей\rстарый\";5;56;1;1;9;100;173\r\"Бес\";\"10,0\";10;1;3;10;100;98\r",
