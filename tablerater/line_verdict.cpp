@@ -46,11 +46,11 @@ struct FirstFields {
     std::span<const Field> Read() const { return {Fields.data(), Count}; }
 };
 
-FirstFields FirstFieldsOf(std::string_view line) {
+FirstFields FirstFieldsOf(std::string_view line, FieldSeparator separator) {
     FirstFields first;
     first.After = {{}, true, line};
-    while (first.Count < RowFields && first.After.TabFollows) {
-        first.After = CutField(first.After.Rest);
+    while (first.Count < RowFields && first.After.SeparatorFollows) {
+        first.After = CutField(first.After.Rest, separator);
         first.Fields[first.Count++] = first.After.First;
     }
     return first;
@@ -58,12 +58,12 @@ FirstFields FirstFieldsOf(std::string_view line) {
 
 // The row's seven fields read on their own; the fault is then in what
 // follows the seventh, before any NUL (the last field ends at its NUL).
-LineVerdict ExtraFieldOf(const FirstFields& first) {
+LineVerdict ExtraFieldOf(const FirstFields& first, FieldSeparator separator) {
     Field before = first.Fields[RowFields - 1];
     std::size_t column = RowFields;
-    for (FieldCut cut = first.After; cut.TabFollows; before = cut.First) {
+    for (FieldCut cut = first.After; cut.SeparatorFollows; before = cut.First) {
         if (before.Bytes.find('\0') != std::string_view::npos) break;
-        cut = CutField(cut.Rest);
+        cut = CutField(cut.Rest, separator);
         ++column;
         if (!IsBlank(BeforeNul(cut.First.Bytes))) return Broken(FieldFault::ExtraField, column, cut.First);
     }
@@ -83,9 +83,9 @@ LineVerdict MissingFieldOf(std::span<const Field> fields, char decimalSeparator)
 
 }  // namespace
 
-LineVerdict JudgeLine(std::string_view line, char decimalSeparator) {
-    if (ParseRow(line, decimalSeparator)) return {LineKind::DataRow, FieldFault::None, 0, {}};
-    const FirstFields first = FirstFieldsOf(line);
+LineVerdict JudgeLine(std::string_view line, char decimalSeparator, FieldSeparator separator) {
+    if (ParseRow(line, decimalSeparator, separator)) return {LineKind::DataRow, FieldFault::None, 0, {}};
+    const FirstFields first = FirstFieldsOf(line, separator);
     if (first.Count < RowFields) return MissingFieldOf(first.Read(), decimalSeparator);
     const std::array<Field, RowFields>& fields = first.Fields;
     bool holdsText = false;
@@ -95,12 +95,14 @@ LineVerdict JudgeLine(std::string_view line, char decimalSeparator) {
         const FieldFault fault = FaultOf(fields[i], decimalSeparator);
         if (fault != FieldFault::None) return Broken(fault, i + 1, fields[i]);
     }
-    return ExtraFieldOf(first);
+    return ExtraFieldOf(first, separator);
 }
 
-bool CreatureRowsFollow(std::string_view table, TablePosition position, char decimalSeparator) {
+bool CreatureRowsFollow(std::string_view table, TablePosition position, char decimalSeparator,
+                        FieldSeparator separator) {
     while (position.TableCursor <= position.TableLast) {
-        if (JudgeLine(ReadLine(table, position).Bytes, decimalSeparator).Kind != LineKind::NotARow) return true;
+        const std::string_view line = ReadLine(table, position, separator).Bytes;
+        if (JudgeLine(line, decimalSeparator, separator).Kind != LineKind::NotARow) return true;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fields.h"
 #include "table_reader.h"
 
 namespace table {
@@ -13,8 +14,8 @@ namespace table {
 enum class LineKind {
     DataRow,    // a creature row that is rated
     NotARow,    // no creature row: an empty line, a footer or note, a line
-                // of TABs that a spreadsheet writes for an empty row
-    BrokenRow,  // at least six TABs and something in the fields 2-7, but a
+                // of separators that a spreadsheet writes for an empty row
+    BrokenRow,  // at least six separators and something in the fields 2-7, but a
                 // field that cannot be read; or two to six fields, the
                 // second a number: a row with fields missing
 };
@@ -38,10 +39,11 @@ struct LineVerdict {
     std::string Text;        // that field, without the blanks around it (and its quotes)
 };
 
-LineVerdict JudgeLine(std::string_view line, char decimalSeparator);
+LineVerdict JudgeLine(std::string_view line, char decimalSeparator, FieldSeparator separator);
 
 // Whether a line after position is a creature row, rated or broken: rows that
 // a run ending at the line before position would leave out.
-bool CreatureRowsFollow(std::string_view table, TablePosition position, char decimalSeparator);
+bool CreatureRowsFollow(std::string_view table, TablePosition position, char decimalSeparator,
+                        FieldSeparator separator);
 
 }  // namespace table

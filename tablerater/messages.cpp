@@ -123,11 +123,6 @@ std::string NoRowsMessage(table::Separators separators) {
     }
 }
 
-std::string Utf16TableMessage() {
-    return std::string(Message<"Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с "
-                               "разделителями-табуляциями в кодировке ANSI или UTF-8!">);
-}
-
 std::string HeaderIsRowMessage() {
     return std::string(
         Message<"Внимание: строка 1 таблицы похожа на строку существа, но взята как заголовок и не обработана!">);

@@ -44,8 +44,6 @@ std::string FileNameLine();
 // semicolons, that the table looks comma- or semicolon-separated and must be
 // saved as tab-separated text.
 std::string NoRowsMessage(table::Separators separators);
-// "Таблица сохранена в кодировке UTF-16: ..." with how to save it.
-std::string Utf16TableMessage();
 // "Внимание: строка 1 таблицы похожа на строку существа ..." under the final
 // message when the header itself reads as a creature row.
 std::string HeaderIsRowMessage();

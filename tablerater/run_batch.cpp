@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "fields.h"
 #include "decimal_separator.h"
@@ -20,6 +21,7 @@
 #include "stop_with_message.h"
 #include "table_format.h"
 #include "table_reader.h"
+#include "utf16.h"
 
 namespace batch {
 namespace {
@@ -27,9 +29,17 @@ namespace {
 // The table, read whole into one block that lives until the program ends.
 struct LoadedTable {
     std::unique_ptr<char[]> Block;
-    std::string_view Bytes;
+    std::string_view Bytes;  // the table's text: its bytes, or those of a UTF-16 table read as UTF-8
+    table::Encoding Encoding = table::Encoding::Bytes;
     files::FileIdentity Identity;
     files::Spelling PathSpelling = files::Spelling::Native;
+};
+
+// The rated table, written in the table's own encoding.
+struct RatedTable {
+    files::OutputFile File;
+    table::Encoding Encoding = table::Encoding::Bytes;
+    std::string Encoded;  // a line in UTF-16, its room kept from line to line
 };
 
 std::string ReadTablePath() {
@@ -82,28 +92,62 @@ LoadedTable LoadTable(const std::string& path, bool named) {
     files::Close(file);
     if (got < 0) StopAtTable(path, named);
     table.Bytes = std::string_view(table.Block.get(), static_cast<std::size_t>(got));
+    table.Encoding = table::EncodingOf(table.Bytes);
     return table;
 }
 
-// A line goes out straight from the loaded table, followed by its tail.
-void Write(files::OutputFile& output, std::string_view line, std::string_view tail, std::uint64_t lineNumber) {
-    if (!files::WriteDurably(output, {line, tail})) {
-        StopWithMessage(console::LightRed, WriteFailedMessage(lineNumber));
+// A UTF-16 table is read as UTF-8 text, written over the table's own bytes
+// where it fits, else into a block of its own that takes the table's place:
+// the table is held once.
+void ReadAsUtf8(LoadedTable& table) {
+    const bool bigEndian = table.Encoding == table::Encoding::Utf16Be;
+    const Utf16Text text = MeasureUtf16(table.Bytes, bigEndian);
+    std::unique_ptr<char[]> block;
+    char* end = table.Block.get() + (table.Bytes.size() & ~std::size_t{1});
+    if (!text.FitsInPlace) {
+        block.reset(new (std::nothrow) char[text.Size + 1]);
+        if (!block) StopWithMessage(console::LightRed, NoMemoryMessage);
+        end = block.get() + text.Size;
     }
+    WriteUtf16Text(table.Bytes, bigEndian, end);
+    if (block) table.Block = std::move(block);
+    table.Bytes = std::string_view(end - text.Size, text.Size);
+}
+
+// A line and its tail as the rated table holds them: as they are, or for a
+// UTF-16 table in UTF-16 again, in output.Encoded.
+std::string_view Encoded(RatedTable& output, std::string_view line, std::string_view tail) {
+    const bool bigEndian = output.Encoding == table::Encoding::Utf16Be;
+    output.Encoded.clear();
+    AppendUtf16(output.Encoded, line, bigEndian);
+    AppendUtf16(output.Encoded, tail, bigEndian);
+    return output.Encoded;
+}
+
+// A line goes out straight from the loaded table, followed by its tail.
+void Write(RatedTable& output, std::string_view line, std::string_view tail, std::uint64_t lineNumber) {
+    const bool written = output.Encoding == table::Encoding::Bytes
+                             ? files::WriteDurably(output.File, {line, tail})
+                             : files::WriteDurably(output.File, {Encoded(output, line, tail)});
+    if (!written) StopWithMessage(console::LightRed, WriteFailedMessage(lineNumber));
 }
 
 // The rated table, created with its header on disk under a name that is on
 // disk too, so that a power cut from here on keeps the rated table.
-files::OutputFile StartOutput(const std::string& outputPath, const LoadedTable& table,
-                              const table::TableLine& header) {
+RatedTable StartOutput(const std::string& outputPath, const LoadedTable& table, const table::TableLine& header) {
     // A table already named *.out would be replaced by its own rated copy.
     // Another name of it (a symbolic link, one of its hard links) is only
     // a name: that goes, and the table stays.
     if (files::DeletingLosesFile(outputPath, table.PathSpelling, table.Identity)) {
         StopWithMessage(console::LightRed, OutputIsTableMessage);
     }
-    files::OutputFile output;
-    switch (files::StartOutput(outputPath, table.PathSpelling, {header.Bytes, table::OutputLineEnd(header)}, output)) {
+    RatedTable output{{}, table.Encoding, {}};
+    const std::string_view headerEnd = table::OutputLineEnd(header);
+    const files::OutputStart started =
+        table.Encoding == table::Encoding::Bytes
+            ? files::StartOutput(outputPath, table.PathSpelling, {header.Bytes, headerEnd}, output.File)
+            : files::StartOutput(outputPath, table.PathSpelling, {Encoded(output, header.Bytes, headerEnd)}, output.File);
+    switch (started) {
         case files::OutputStart::Started:
             break;
         case files::OutputStart::NotCreated:
@@ -126,16 +170,17 @@ void WarnOfHeaderRow(bool headerIsRow) {
 // nothing of the line, when it is a creature row that cannot be read,
 // creature rows follow it, or it is the first line after the header and
 // holds text: a table without a single creature row.
-[[noreturn]] void EndAt(files::OutputFile& output, const LoadedTable& table, table::TablePosition position,
-                        std::string_view line, std::uint64_t lineNumber, char decimalSeparator, bool headerIsRow) {
-    const table::LineVerdict verdict = table::JudgeLine(line, decimalSeparator);
+[[noreturn]] void EndAt(RatedTable& output, const LoadedTable& table, table::TablePosition position,
+                        std::string_view line, std::uint64_t lineNumber, char decimalSeparator,
+                        table::FieldSeparator separator, bool headerIsRow) {
+    const table::LineVerdict verdict = table::JudgeLine(line, decimalSeparator, separator);
     if (verdict.Kind == table::LineKind::BrokenRow) {
         StopWithMessage(console::LightRed, BrokenRowMessage(lineNumber, verdict, decimalSeparator));
     }
-    if (lineNumber == 2 && !table::IsBlank(line)) {
+    if (lineNumber == 2 && !table::IsBlankOrSeparators(line, separator)) {
         StopWithMessage(console::LightRed, NoRowsMessage(table::SeparatorsOf(line)));
     }
-    if (table::CreatureRowsFollow(table.Bytes, position, decimalSeparator)) {
+    if (table::CreatureRowsFollow(table.Bytes, position, decimalSeparator, separator)) {
         StopWithMessage(console::LightRed, RowsFollowMessage(lineNumber));
     }
     Write(output, line, {}, lineNumber);
@@ -152,28 +197,32 @@ void RunBatch(const std::optional<std::string>& namedTable) {
     const char decimalSeparator = table::LocaleDecimalSeparator();
 
     const std::string tablePath = namedTable ? *namedTable : ReadTablePath();
-    const LoadedTable table = LoadTable(tablePath, namedTable.has_value());
-    if (table::IsUtf16(table.Bytes)) StopWithMessage(console::LightRed, Utf16TableMessage());
+    LoadedTable table = LoadTable(tablePath, namedTable.has_value());
+    if (table.Encoding != table::Encoding::Bytes) ReadAsUtf8(table);
+    const table::FieldSeparator separator = table::SeparatorOf(table.Bytes);
 
     table::TablePosition position = table::StartOf(table.Bytes);
     std::uint64_t lineNumber = 1;
-    const table::TableLine header = table::ReadLine(table.Bytes, position);
-    files::OutputFile output = StartOutput(OutputPathFor(tablePath), table, header);
-    const bool headerIsRow = table::JudgeLine(header.Bytes, decimalSeparator).Kind == table::LineKind::DataRow;
+    const table::TableLine header = table::ReadLine(table.Bytes, position, separator);
+    RatedTable output = StartOutput(OutputPathFor(tablePath), table, header);
+    const bool headerIsRow =
+        table::JudgeLine(header.Bytes, decimalSeparator, separator).Kind == table::LineKind::DataRow;
 
     // Every rated row goes to disk before the next is read, so an
     // interrupted run keeps every finished row.
     std::string tail;
-    Progress progress = StartProgress(table.Bytes);
+    Progress progress = StartProgress(table.Bytes, separator);
     do {
         ++lineNumber;
-        const table::TableLine line = table::ReadLine(table.Bytes, position);
-        const auto inputs = table::ParseRow(line.Bytes, decimalSeparator);
-        if (!inputs) EndAt(output, table, position, line.Bytes, lineNumber, decimalSeparator, headerIsRow);
+        const table::TableLine line = table::ReadLine(table.Bytes, position, separator);
+        const auto inputs = table::ParseRow(line.Bytes, decimalSeparator, separator);
+        if (!inputs) {
+            EndAt(output, table, position, line.Bytes, lineNumber, decimalSeparator, separator, headerIsRow);
+        }
         const auto rating = rating::ComputeRating(*inputs, rating::RoundingRule::HalfToEven);
         if (!rating) StopWithMessage(console::LightRed, UnrateableRowMessage(lineNumber));
         // Each row keeps its own line end.
-        tail = '\t' + std::to_string(*rating);
+        tail = table::ByteOf(separator) + std::to_string(*rating);
         tail += table::OutputLineEnd(line);
         Write(output, line.Bytes, tail, lineNumber);
         UpdateProgress(progress, lineNumber);

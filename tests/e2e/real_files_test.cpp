@@ -1,8 +1,9 @@
 // tablerater with the files that editors and spreadsheets really write:
 // krv.ini with a byte-order mark, an LF line end or trailing blanks; tables
 // with LF or mixed line ends, footers, empty spreadsheet rows, and rows that
-// cannot be read; links under the output name; Cyrillic paths. No creature
-// row may be dropped without a message.
+// cannot be read; spreadsheets' CSV and UTF-16 exports; links under the
+// output name; Cyrillic paths. No creature row may be dropped without a
+// message.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "ci_skip.h"
 #include "tablerater_fixture.h"
+#include "utf16_text.h"
 
 using namespace e2e;
 using namespace testsupport;
@@ -60,6 +63,35 @@ std::vector<std::pair<std::string, std::string>> Table(const std::string& bytes)
 Case StopsAtLine3(const char* what, const std::string& lines, const std::string& why) {
     return {what, "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\n" + lines), Failed, NotRead + why,
             "creatures.out", Rated};
+}
+
+// Spreadsheet exports of the creatures above under Russian names, rated as
+// they are: Бес is Imp (98), Голем is Golem (46), Змей is Wyrm (173).
+const std::string RuHeader = "Имя\tАтака\tЗащита\tМин. урон\tМакс. урон\tЗдоровье\tКоэффициент";
+const std::string Bes = "Бес\t10\t10\t1\t3\t10\t100";
+const std::string Golem1 = "Голем\t0\t0\t3\t3\t3\t100";
+const std::string Zmey = "Змей\t5\t56\t1\t1\t9\t100";
+const std::string CommaHeader = "Name,Attack,Defense,Min,Max,Health,Coef";
+const std::string SemicolonHeader = "Имя;Атака;Защита;Мин. урон;Макс. урон;Здоровье;Коэффициент";
+const std::string CommaLocale = "ru_RU.UTF-8";
+
+// A table of UTF-8 text in UTF-16: little-endian with its byte-order mark
+// (a spreadsheet's "Unicode text"), big-endian with its mark, or
+// little-endian without one.
+enum class Utf16Form { LeMarked, BeMarked, LeBare };
+std::string InUtf16(Utf16Form form, const std::string& utf8) {
+    switch (form) {
+        case Utf16Form::LeMarked: return "\xFF\xFE" + Utf16(utf8);
+        case Utf16Form::BeMarked: return "\xFE\xFF" + Utf16(utf8, true);
+        default: return Utf16(utf8);
+    }
+}
+
+// A table rated whole: it and its rated copy in UTF-16.
+Case RatedUtf16(const char* what, Utf16Form form, const std::string& table, const std::string& rated,
+                const std::string& locale = "C.UTF-8") {
+    return {what, "creatures.txt\r\n", Table(InUtf16(form, table)), 0, Success, "creatures.out",
+            InUtf16(form, rated), Build::Both, nullptr, locale};
 }
 
 std::string Rows(std::size_t count, std::size_t typoAt) {
@@ -133,14 +165,81 @@ const Case Cases[] = {
     {"a table separated by blanks", "creatures.txt\r\n", Table(Header + "\r\nImp 10 10 1 3 10 100\r\n"), Failed,
      "Строка 2 таблицы - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!", "creatures.out",
      Header + "\r\n"},
-    {"a UTF-16 table", "creatures.txt\r\n", Table(std::string("\xFF\xFEN\0a\0m\0e\0\r\0\n\0", 14)), Failed,
-     "Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с разделителями-табуляциями в "
-     "кодировке ANSI или UTF-8!",
-     "creatures.out", ""},
-    {"a big-endian UTF-16 table", "creatures.txt\r\n", Table(std::string("\xFE\xFF\0N\0a", 6)), Failed,
-     "Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с разделителями-табуляциями в "
-     "кодировке ANSI или UTF-8!",
-     "creatures.out", ""},
+
+    // spreadsheets' CSV exports: comma or semicolon, decided from the header
+    // and line 2; each rated line is followed by that separator and its rating
+    {"a CSV export with commas", "creatures.txt\r\n",
+     Table(CommaHeader + "\r\nБес,10,10,1,3,10,100\r\n\"Змей, \"\"Старый\"\"\",5,56,1,1,9,100\r\nГолем,0,0,3,3,3,100\r\n"),
+     0, Success, "creatures.out",
+     CommaHeader + "\r\nБес,10,10,1,3,10,100,98\r\n\"Змей, \"\"Старый\"\"\",5,56,1,1,9,100,173\r\n"
+                   "Голем,0,0,3,3,3,100,46\r\n"},
+    {"a CSV export with semicolons and decimal commas", "creatures.txt\r\n",
+     Table(SemicolonHeader + "\nБес;10,0;10;1;3;10;100\nГолем;0;0;3,0;3;3;100\n"), 0, Success, "creatures.out",
+     SemicolonHeader + "\nБес;10,0;10;1;3;10;100;98\nГолем;0;0;3,0;3;3;100;46\n", Build::Both, nullptr, CommaLocale},
+    {"a CSV export with every field quoted and CR line ends", "creatures.txt\r\n",
+     Table("\"Имя\",\"Атака\",\"Защита\",\"Мин\",\"Макс\",\"Здоровье\",\"Коэф\"\r"
+           "\"Бес\",\"10,0\",\"10\",\"1\",\"3\",\"10\",\"100,0\"\r"),
+     0, Success, "creatures.out",
+     "\"Имя\",\"Атака\",\"Защита\",\"Мин\",\"Макс\",\"Здоровье\",\"Коэф\"\r"
+     "\"Бес\",\"10,0\",\"10\",\"1\",\"3\",\"10\",\"100,0\",98\r",
+     Build::Both, nullptr, CommaLocale},
+    // as LibreOffice writes it in a Russian locale: text cells in quotes,
+    // decimal commas quoted too (Виверна and Шаман are rated 541 and 148 in a
+    // tab-separated table)
+    {"a CSV export of LibreOffice in a Russian locale", "creatures.txt\r\n",
+     Table("\"Имя\",\"Атака\",\"Защита\",\"Мин. урон\",\"Макс. урон\",\"Здоровье\",\"Коэффициент\"\n"
+           "\"Виверна\",\"14,5\",12,6,9,60,110\n\"Шаман\",7,9,\"1,5\",\"3,5\",22,95\n"),
+     0, Success, "creatures.out",
+     "\"Имя\",\"Атака\",\"Защита\",\"Мин. урон\",\"Макс. урон\",\"Здоровье\",\"Коэффициент\"\n"
+     "\"Виверна\",\"14,5\",12,6,9,60,110,541\n\"Шаман\",7,9,\"1,5\",\"3,5\",22,95,148\n",
+     Build::Both, nullptr, CommaLocale},
+    {"a CSV export with line ends inside quotes", "creatures.txt\r\n",
+     Table(SemicolonHeader + "\r\n\"Змей\r\nстарый; злой\";5;56;1;1;9;100\r\n\"Бес\nмалый\";10;10;1;3;10;100"), 0, Success,
+     "creatures.out",
+     SemicolonHeader + "\r\n\"Змей\r\nстарый; злой\";5;56;1;1;9;100;173\r\n\"Бес\nмалый\";10;10;1;3;10;100;98\r\n"},
+    {"a CSV export with empty columns and an empty row", "creatures.txt\r\n",
+     Table(CommaHeader + ",,\r\nБес,10,10,1,3,10,100,,\r\n,,,,,,,,\r\n"), 0, "", "creatures.out",
+     CommaHeader + ",,\r\nБес,10,10,1,3,10,100,,,98\r\n,,,,,,,,"},
+    {"a CSV row that cannot be read", "creatures.txt\r\n",
+     Table(SemicolonHeader + "\r\nБес;10;10;1;3;10;100\r\nГолем;0;пять;3;3;3;100\r\n"), Failed,
+     NotRead + "в столбце 3 (Защита) не число: \"пять\"", "creatures.out",
+     SemicolonHeader + "\r\nБес;10;10;1;3;10;100;98\r\n"},
+    {"a quoted decimal comma with the point as separator", "creatures.txt\r\n",
+     Table(CommaHeader + "\r\nБес,\"10,5\",10,1,3,10,100\r\n"), Failed,
+     "Строка 2 таблицы не прочитана: в столбце 2 (Атака) десятичная запятая, а разделитель в настройках системы - "
+     "точка: \"10,5\"",
+     "creatures.out", CommaHeader + "\r\n"},
+
+    // spreadsheets' "Unicode text": UTF-16, rated in UTF-16
+    {"a UTF-16 table of only a header", "creatures.txt\r\n", Table(std::string("\xFF\xFEN\0a\0m\0e\0\r\0\n\0", 14)), 0,
+     "", "creatures.out", std::string("\xFF\xFEN\0a\0m\0e\0\r\0\n\0", 14)},
+    {"a big-endian UTF-16 header without a line end", "creatures.txt\r\n", Table(std::string("\xFE\xFF\0N\0a", 6)), 0,
+     "", "creatures.out", std::string("\xFE\xFF\0N\0a\0\r\0\n", 10)},
+    RatedUtf16("a UTF-16 table with its byte-order mark", Utf16Form::LeMarked,
+               RuHeader + "\r\n" + Bes + "\r\n" + Golem1 + "\r\n",
+               RuHeader + "\r\n" + Bes + "\t98\r\n" + Golem1 + "\t46\r\n"),
+    RatedUtf16("a big-endian UTF-16 table", Utf16Form::BeMarked, RuHeader + "\n" + Zmey + "\n" + Bes,
+               RuHeader + "\n" + Zmey + "\t173\n" + Bes + "\t98\r\n"),
+    RatedUtf16("a UTF-16 table without a byte-order mark", Utf16Form::LeBare,
+               Header + "\n" + Golem1 + "\n" + "Бес\t10,0\t10\t1\t3\t10\t100\n",
+               Header + "\n" + Golem1 + "\t46\n" + "Бес\t10,0\t10\t1\t3\t10\t100\t98\n", CommaLocale),
+    RatedUtf16("a UTF-16 export of LibreOffice, text cells quoted", Utf16Form::LeMarked,
+               "\"Имя\"\t\"Атака\"\t\"Защита\"\t\"Мин\"\t\"Макс\"\t\"Здоровье\"\t\"Коэф\"\n"
+               "\"Змей \"\"Старый\"\"\"\t5\t56\t1\t1\t9\t100\n\"Шаман\"\t7\t9\t1.5\t3.5\t22\t95\n",
+               "\"Имя\"\t\"Атака\"\t\"Защита\"\t\"Мин\"\t\"Макс\"\t\"Здоровье\"\t\"Коэф\"\n"
+               "\"Змей \"\"Старый\"\"\"\t5\t56\t1\t1\t9\t100\t173\n\"Шаман\"\t7\t9\t1.5\t3.5\t22\t95\t148\n"),
+    RatedUtf16("a UTF-16 CSV export", Utf16Form::LeMarked,
+               SemicolonHeader + "\r\"Змей\rстарый\";5;56;1;1;9;100\r\"Бес\";\"10,0\";10;1;3;10;100\r",
+               SemicolonHeader + "\r\"Змей\rстарый\";5;56;1;1;9;100;173\r\"Бес\";\"10,0\";10;1;3;10;100;98\r",
+               CommaLocale),
+    // names wider in UTF-8 than in UTF-16: the table is not read in place
+    RatedUtf16("a UTF-16 table of long CJK names", Utf16Form::LeMarked,
+               Header + "\r\n" + Bes + "\r\n" + "龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍\t5\t56\t1\t1\t9\t100",
+               Header + "\r\n" + Bes + "\t98\r\n" + "龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍\t5\t56\t1\t1\t9\t100\t173\r\n"),
+    {"a UTF-16 row that cannot be read", "creatures.txt\r\n",
+     Table(InUtf16(Utf16Form::LeMarked, Header + "\r\nБес\tпять\t10\t1\t3\t10\t100\r\n")), Failed,
+     "Строка 2 таблицы не прочитана: в столбце 2 (Атака) не число: \"пять\"", "creatures.out",
+     InUtf16(Utf16Form::LeMarked, Header + "\r\n")},
 
     // lines that end the run quietly, as before: nothing is lost
     {"a footer after the last row", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\nTotal: 1\r\n"), 0, "",
@@ -230,6 +329,13 @@ TEST_P(RealFiles, RatesOrSaysWhyNot) {
     options.WorkDir = dir.Path;
     options.StdinFromDevNull = true;
     options.Env = {{"LC_ALL", c.Locale}};
+    if (c.Locale == CommaLocale && !TestingWindowsBuild()) {
+        // A Russian locale of the tests' own, so that none need be installed.
+        if (!FileExists(TestLocales() + "/" + CommaLocale)) {
+            SKIP_OR_FAIL_IN_CI("localedef cannot make " + CommaLocale);
+        }
+        options.Env["LOCPATH"] = TestLocales();
+    }
     const RunResult result = testsupport::Run(ProgramCommand("tablerater"), options);
 
     EXPECT_EQ(result.ExitCode, c.ExitCode);

@@ -11,6 +11,10 @@ using namespace std::string_literals;
 
 namespace {
 
+constexpr auto Tab = table::FieldSeparator::Tab;
+constexpr auto Comma = table::FieldSeparator::Comma;
+constexpr auto Semicolon = table::FieldSeparator::Semicolon;
+
 struct Case {
     std::string Line;
     char Separator;
@@ -18,6 +22,7 @@ struct Case {
     FieldFault Fault = FieldFault::None;
     std::size_t Column = 0;
     std::string Text = {};
+    table::FieldSeparator Fields = Tab;
 };
 
 constexpr LineKind Data = LineKind::DataRow;
@@ -30,7 +35,7 @@ class VerdictCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(VerdictCases, TellsWhatTheLineIsAndWhyItIsNotRated) {
     const Case& c = GetParam();
-    const table::LineVerdict verdict = JudgeLine(c.Line, c.Separator);
+    const table::LineVerdict verdict = JudgeLine(c.Line, c.Separator, c.Fields);
     EXPECT_EQ(verdict.Kind, c.Kind) << c.Line;
     EXPECT_EQ(verdict.Fault, c.Fault) << c.Line;
     EXPECT_EQ(verdict.Column, c.Column) << c.Line;
@@ -76,7 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"\"Tab\there\"\t10\t10\t1\t3\t10\t100", '.', Data},
         Case{"Imp\t\"10\"\t\"1\"\"0\"\t1\t3\t10\t100", '.', Broken, FieldFault::NotANumber, 3, "1\"0"},
         Case{"Imp\t10\t10\t1\t3\t10\t\"100\"\t\"x\ty\"", '.', Broken, FieldFault::ExtraField, 8, "x\ty"},
-        Case{"\"Tab\there\"\t\t\t\t\t\t", '.', NotARow}));
+        Case{"\"Tab\there\"\t\t\t\t\t\t", '.', NotARow},
+        // CSV rows
+        Case{"Imp,10,10,1,3,10,100,,", '.', Data, FieldFault::None, 0, "", Comma},
+        Case{",,,,,,", '.', NotARow, FieldFault::None, 0, "", Comma},  // a spreadsheet's empty row
+        Case{"Total: 3;;;;;;", '.', NotARow, FieldFault::None, 0, "", Semicolon},
+        Case{"Imp;10;12,5;1;3;10;100", '.', Broken, FieldFault::DecimalComma, 3, "12,5", Semicolon},
+        Case{"Imp,10,\"12,5\",1,3,10,100", '.', Broken, FieldFault::DecimalComma, 3, "12,5", Comma},
+        Case{"Imp,10,10,1,3,10,100,5", ',', Broken, FieldFault::ExtraField, 8, "5", Comma},
+        Case{"Imp,10,10,1,3,10,\"100\",\"x,y\"", '.', Broken, FieldFault::ExtraField, 8, "x,y", Comma},
+        Case{"Imp;10;;1;3;10;100", '.', Broken, FieldFault::Empty, 3, "", Semicolon},
+        Case{"Imp;10;10;1;3;10", '.', Broken, FieldFault::Missing, 7, "", Semicolon},
+        Case{"\"\xD0\x91\xD0\xB5\xD1\x81\r\n2\",10,\"\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C\",1,3,10,100", '.', Broken,
+             FieldFault::NotANumber, 3, "\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C", Comma}));
 
 TEST(CreatureRowsFollow, LooksAtEveryLaterLine) {
     const std::string head = "H\r\nImp\t10\t10\t1\t3\t10\t100\r\nTotal\r\n";
@@ -91,7 +108,23 @@ TEST(CreatureRowsFollow, LooksAtEveryLaterLine) {
     for (const auto& [tail, follow] : cases) {
         const std::string bytes = head + tail;
         table::TablePosition position = table::StartOf(bytes);
-        for (int line = 0; line < 3; ++line) table::ReadLine(bytes, position);  // up to and with "Total"
-        EXPECT_EQ(table::CreatureRowsFollow(bytes, position, '.'), follow) << tail;
+        for (int line = 0; line < 3; ++line) table::ReadLine(bytes, position, Tab);  // up to and with "Total"
+        EXPECT_EQ(table::CreatureRowsFollow(bytes, position, '.', Tab), follow) << tail;
+    }
+}
+
+TEST(CreatureRowsFollow, ReadsTheLinesOfACsvTable) {
+    const std::string head = "H\r\nImp,10,10,1,3,10,100\r\nTotal\r\n";
+    const std::pair<std::string, bool> cases[] = {
+        {",,,,,,\r\n,,,,,,\r\n", false},
+        {"\"Note\r\nOrc,1,1,1,1,1,100\"\r\n", false},  // a line end inside quotes: one note
+        {"Orc,1,1,1,1,1,100\r\n", true},
+        {"Orc;1;1;1;1;1;100\r\n", false},  // no row of this table
+    };
+    for (const auto& [tail, follow] : cases) {
+        const std::string bytes = head + tail;
+        table::TablePosition position = table::StartOf(bytes);
+        for (int line = 0; line < 3; ++line) table::ReadLine(bytes, position, Comma);
+        EXPECT_EQ(table::CreatureRowsFollow(bytes, position, '.', Comma), follow) << tail;
     }
 }
