@@ -1,6 +1,7 @@
 #include "line_verdict.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,17 +16,34 @@ constexpr std::size_t RowFields = 7;
 
 bool HoldsText(const Field& field) { return !IsBlank(field.Bytes); }
 
-FieldFault FaultOf(const Field& field, char decimalSeparator) {
-    if (const auto value = NumberIn(field.Bytes, decimalSeparator)) {
+// The field in column (2 to 7) read as that column is read.
+std::optional<rating::Extended> ValueIn(const Field& field, std::size_t column, const NumberRules& rules) {
+    return column == RowFields ? CoefficientIn(field.Bytes, rules) : NumberIn(field.Bytes, rules);
+}
+
+// A number that reads as a decimal and as digit groups, in a table that does
+// not tell which.
+bool IsAmbiguous(std::string_view text, const NumberRules& rules) {
+    const auto plain = PlainNumberText(text, rules);
+    const auto readings = plain ? ReadingsOf(*plain) : std::nullopt;
+    return readings && !(readings->Separator == ',' ? rules.CommaSettled : rules.PointSettled);
+}
+
+FieldFault FaultOf(const Field& field, std::size_t column, const NumberRules& rules) {
+    if (const auto value = ValueIn(field, column, rules)) {
         return *value == FieldErrorValue ? FieldFault::ErrorValue : FieldFault::None;
     }
     const std::string_view read = BeforeNul(field.Bytes);
     if (IsBlank(read)) return FieldFault::Empty;
-    if (decimalSeparator != ',') {
+    if (IsAmbiguous(read, rules)) return FieldFault::Ambiguous;
+    if (rules.DecimalSeparator != ',') {
         std::string pointed(read);
         if (const std::size_t comma = pointed.find(','); comma != std::string::npos) {
             pointed[comma] = '.';
-            if (NumberIn(pointed, '.')) return FieldFault::DecimalComma;
+            NumberRules pointRules = rules;
+            pointRules.DecimalSeparator = '.';
+            pointRules.PointSettled = true;
+            if (ValueIn({pointed, false}, column, pointRules)) return FieldFault::DecimalComma;
         }
     }
     return FieldFault::NotANumber;
@@ -72,10 +90,10 @@ LineVerdict ExtraFieldOf(const FirstFields& first) {
 
 // A line of two to six fields whose second is a number is a creature row
 // cut short: its first faulty field, or else the first that is missing.
-LineVerdict MissingFieldOf(std::span<const Field> fields, char decimalSeparator) {
-    if (fields.size() < 2 || !NumberIn(fields[1].Bytes, decimalSeparator)) return {};
+LineVerdict MissingFieldOf(std::span<const Field> fields, const NumberRules& rules) {
+    if (fields.size() < 2 || !NumberIn(fields[1].Bytes, rules)) return {};
     for (std::size_t i = 1; i < fields.size(); ++i) {
-        const FieldFault fault = FaultOf(fields[i], decimalSeparator);
+        const FieldFault fault = FaultOf(fields[i], i + 1, rules);
         if (fault != FieldFault::None) return Broken(fault, i + 1, fields[i]);
     }
     return {LineKind::BrokenRow, FieldFault::Missing, fields.size() + 1, {}};
@@ -83,26 +101,36 @@ LineVerdict MissingFieldOf(std::span<const Field> fields, char decimalSeparator)
 
 }  // namespace
 
-LineVerdict JudgeLine(std::string_view line, char decimalSeparator) {
-    if (ParseRow(line, decimalSeparator)) return {LineKind::DataRow, FieldFault::None, 0, {}};
+LineVerdict JudgeLine(std::string_view line, const NumberRules& rules) {
+    if (ParseRow(line, rules)) return {LineKind::DataRow, FieldFault::None, 0, {}};
     const FirstFields first = FirstFieldsOf(line);
-    if (first.Count < RowFields) return MissingFieldOf(first.Read(), decimalSeparator);
+    if (first.Count < RowFields) return MissingFieldOf(first.Read(), rules);
     const std::array<Field, RowFields>& fields = first.Fields;
     bool holdsText = false;
     for (std::size_t i = 1; i < RowFields; ++i) holdsText = holdsText || HoldsText(fields[i]);
     if (!holdsText) return {};
     for (std::size_t i = 1; i < RowFields; ++i) {
-        const FieldFault fault = FaultOf(fields[i], decimalSeparator);
+        const FieldFault fault = FaultOf(fields[i], i + 1, rules);
         if (fault != FieldFault::None) return Broken(fault, i + 1, fields[i]);
     }
     return ExtraFieldOf(first);
 }
 
-bool CreatureRowsFollow(std::string_view table, TablePosition position, char decimalSeparator) {
+bool CreatureRowsFollow(std::string_view table, TablePosition position, const NumberRules& rules) {
     while (position.TableCursor <= position.TableLast) {
-        if (JudgeLine(ReadLine(table, position).Bytes, decimalSeparator).Kind != LineKind::NotARow) return true;
+        if (JudgeLine(ReadLine(table, position).Bytes, rules).Kind != LineKind::NotARow) return true;
     }
     return false;
+}
+
+bool IsSectionHeading(std::string_view line) {
+    FieldCut cut = CutField(line);
+    if (IsBlank(cut.First.Bytes)) return false;
+    while (cut.TabFollows) {
+        cut = CutField(cut.Rest);
+        if (!IsBlank(cut.First.Bytes)) return false;
+    }
+    return true;
 }
 
 }  // namespace table

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "field_value.h"
 #include "table_reader.h"
 
 namespace table {
@@ -26,6 +27,8 @@ enum class FieldFault {
     NotANumber,
     DecimalComma,  // a comma that would read as the decimal separator, while
                    // the user's separator is something else
+    Ambiguous,     // "1,180": a decimal or digit groups, and the table does
+                   // not tell which
     ErrorValue,    // -777 in any form: the value that unreadable fields get
     ExtraField,    // something after the seventh field
     Missing,       // the row ends before this field
@@ -38,10 +41,14 @@ struct LineVerdict {
     std::string Text;        // that field, without the blanks around it (and its quotes)
 };
 
-LineVerdict JudgeLine(std::string_view line, char decimalSeparator);
+LineVerdict JudgeLine(std::string_view line, const NumberRules& rules);
 
 // Whether a line after position is a creature row, rated or broken: rows that
 // a run ending at the line before position would leave out.
-bool CreatureRowsFollow(std::string_view table, TablePosition position, char decimalSeparator);
+bool CreatureRowsFollow(std::string_view table, TablePosition position, const NumberRules& rules);
+
+// A section heading ("- Undead -"): text in the first field, and the other
+// fields, if any, blank.
+bool IsSectionHeading(std::string_view line);
 
 }  // namespace table

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "field_value.h"
 #include "rating.h"
 
 namespace table {
@@ -12,7 +13,12 @@ namespace table {
 // field may be quoted, see fields.h); the last field runs to the end of the
 // line, or when quoted only blanks follow it. Nothing when the line is not a
 // data row: no name field, fewer than six number fields, or a field that
-// reads as FieldErrorValue (unreadable, or really -777).
-std::optional<rating::RatingInputs> ParseRow(std::string_view line, char decimalSeparator);
+// reads as FieldErrorValue (unreadable, or really -777). The coefficient may
+// be followed by "%".
+//
+// In a table with a rating column (ratingColumn) the coefficient ends at
+// the next field, and the eighth field, the rating, is not read.
+std::optional<rating::RatingInputs> ParseRow(std::string_view line, const NumberRules& rules,
+                                             bool ratingColumn = false);
 
 }  // namespace table

@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fields.h"
 #include "decimal_separator.h"
@@ -13,6 +15,8 @@
 #include "console.h"
 #include "path_text.h"
 #include "paths.h"
+#include "no_break_space.h"
+#include "percent_cells.h"
 #include "process_setup.h"
 #include "progress.h"
 #include "rating.h"
@@ -20,6 +24,7 @@
 #include "stop_with_message.h"
 #include "table_format.h"
 #include "table_reader.h"
+#include "table_survey.h"
 
 namespace batch {
 namespace {
@@ -106,11 +111,29 @@ void Write(files::OutputFile& output, std::string_view line, std::string_view ta
     }
 }
 
-// A header that reads as a creature row is most likely a table without its
-// header: its first creature is copied unrated, which the user is told of
-// under the final message.
-void WarnOfHeaderRow(bool headerIsRow) {
-    if (headerIsRow) console::painted::WriteFailureLine(console::Yellow, HeaderIsRowMessage());
+// What the run knows of the table besides its current line.
+struct Run {
+    table::NumberRules Rules;
+    bool Settled = false;  // the rules' separators looked up in the whole table
+    table::RatingColumn Column = table::RatingColumn::None;
+    bool HeaderIsRow = false;
+    std::vector<std::uint64_t> SectionRows;
+    CoefficientWatch Coefficients;
+    std::uint64_t Rated = 0;
+};
+
+// The lines under the final message: section headings copied unrated, a
+// header that reads as a creature row (most likely a table without its
+// header: its first creature is copied unrated) and coefficients that look
+// like percent cells saved as fractions. Whether any was shown.
+bool ShowNotes(const Run& run) {
+    if (!run.SectionRows.empty()) {
+        console::painted::WriteFailureLine(console::Yellow, SectionRowsMessage(run.SectionRows));
+    }
+    if (run.HeaderIsRow) console::painted::WriteFailureLine(console::Yellow, HeaderIsRowMessage());
+    const bool rawPercent = LooksLikeRawPercent(run.Coefficients);
+    if (rawPercent) console::painted::WriteFailureLine(console::Yellow, RawPercentMessage);
+    return !run.SectionRows.empty() || run.HeaderIsRow || rawPercent;
 }
 
 // The run ends at a line that is not a data row. Quietly, with the line's
@@ -119,21 +142,51 @@ void WarnOfHeaderRow(bool headerIsRow) {
 // creature rows follow it, or it is the first line after the header and
 // holds text: a table without a single creature row.
 [[noreturn]] void EndAt(files::OutputFile& output, const LoadedTable& table, table::TablePosition position,
-                        std::string_view line, std::uint64_t lineNumber, char decimalSeparator, bool headerIsRow) {
-    const table::LineVerdict verdict = table::JudgeLine(line, decimalSeparator);
+                        std::string_view line, std::uint64_t lineNumber, const Run& run) {
+    const table::LineVerdict verdict = table::JudgeLine(line, run.Rules);
     if (verdict.Kind == table::LineKind::BrokenRow) {
-        StopWithMessage(console::LightRed, BrokenRowMessage(lineNumber, verdict, decimalSeparator));
+        StopWithMessage(console::LightRed, BrokenRowMessage(lineNumber, verdict, run.Rules));
     }
     if (lineNumber == 2 && !table::IsBlank(line)) {
         StopWithMessage(console::LightRed, NoRowsMessage(table::LooksCommaSeparated(line)));
     }
-    if (table::CreatureRowsFollow(table.Bytes, position, decimalSeparator)) {
+    if (table::CreatureRowsFollow(table.Bytes, position, run.Rules)) {
         StopWithMessage(console::LightRed, RowsFollowMessage(lineNumber));
     }
     Write(output, line, {}, lineNumber);
-    WarnOfHeaderRow(headerIsRow);
-    if (headerIsRow) console::painted::WaitKey();  // the warning is the run's only message
+    if (ShowNotes(run)) console::painted::WaitKey();  // the notes are the run's only message
     console::painted::ExitProgram(0);
+}
+
+// The rated line in two parts: where the table has a rating column and the
+// line an eighth field, the rating replaces that field; else it follows the
+// line after a TAB. The line keeps its own end.
+std::pair<std::string_view, std::string> RatedLine(const table::TableLine& line, std::int32_t rating,
+                                                   table::RatingColumn column) {
+    std::string tail = std::to_string(rating);
+    const auto eighth = column == table::RatingColumn::None ? std::nullopt : table::EighthField(line.Bytes);
+    std::string_view head = line.Bytes;
+    if (eighth) {
+        head = line.Bytes.substr(0, eighth->Begin);
+        tail += line.Bytes.substr(eighth->End);
+    } else {
+        tail.insert(0, 1, '\t');
+    }
+    tail += table::OutputLineEnd(line);
+    return {head, std::move(tail)};
+}
+
+// The summary under the success message, on the screen only: how many
+// creatures were rated, and the .out's name as the user would write it.
+void ShowSummary(std::uint64_t rated, const std::string& outputPath) {
+    const ShownPath shown = PathForMessage(outputPath);
+    console::Text text(SummaryMessage(rated));
+    if (shown.AsIs) {
+        text.AddAsIs(shown.Bytes);
+    } else {
+        text.Add(shown.Bytes);
+    }
+    console::painted::WriteScreenLine(console::LightGrey, text);
 }
 
 }  // namespace
@@ -142,38 +195,60 @@ void RunBatch(const std::optional<std::string>& namedTable) {
     console::painted::Open(80, 25);
     PrepareProcess();
     const char decimalSeparator = table::LocaleDecimalSeparator();
+    const char noBreakSpace = table::LocaleNoBreakSpace();
 
     const std::string tablePath = namedTable ? *namedTable : ReadTablePath();
     const LoadedTable table = LoadTable(tablePath, namedTable.has_value());
     if (table::IsUtf16(table.Bytes)) StopWithMessage(console::LightRed, Utf16TableMessage());
-    files::OutputFile output = CreateOutput(OutputPathFor(tablePath), table);
+    const std::string outputPath = OutputPathFor(tablePath);
+    files::OutputFile output = CreateOutput(outputPath, table);
 
+    Run run;
+    run.Rules = table::RulesFor(table.Bytes, decimalSeparator, noBreakSpace);
+    run.Column = table::RatingColumnOf(table.Bytes, run.Rules);
     table::TablePosition position = table::StartOf(table.Bytes);
     std::uint64_t lineNumber = 1;
     const table::TableLine header = table::ReadLine(table.Bytes, position);
     Write(output, header.Bytes, table::OutputLineEnd(header), lineNumber);
-    const bool headerIsRow = table::JudgeLine(header.Bytes, decimalSeparator).Kind == table::LineKind::DataRow;
+    run.HeaderIsRow = table::JudgeLine(header.Bytes, run.Rules).Kind == table::LineKind::DataRow;
 
     // Every rated row goes to disk before the next is read, so an
     // interrupted run keeps every finished row.
-    std::string tail;
+    const bool ratingColumn = run.Column != table::RatingColumn::None;
     Progress progress = StartProgress(table.Bytes);
     do {
         ++lineNumber;
         const table::TableLine line = table::ReadLine(table.Bytes, position);
-        const auto inputs = table::ParseRow(line.Bytes, decimalSeparator);
-        if (!inputs) EndAt(output, table, position, line.Bytes, lineNumber, decimalSeparator, headerIsRow);
+        auto inputs = table::ParseRow(line.Bytes, run.Rules, ratingColumn);
+        // A "1,180" is read only once the whole table has told whether its
+        // commas are decimal ones; the table is looked through at the first
+        // line that is not read, not before.
+        if (!inputs && !run.Settled) {
+            run.Rules = table::Settled(table.Bytes, run.Rules);
+            run.Settled = true;
+            inputs = table::ParseRow(line.Bytes, run.Rules, ratingColumn);
+        }
+        if (!inputs) {
+            if (!table::IsSectionHeading(line.Bytes) || !table::CreatureRowsFollow(table.Bytes, position, run.Rules)) {
+                EndAt(output, table, position, line.Bytes, lineNumber, run);
+            }
+            Write(output, line.Bytes, table::OutputLineEnd(line), lineNumber);
+            run.SectionRows.push_back(lineNumber);
+            UpdateProgress(progress, lineNumber);
+            continue;
+        }
         const auto rating = rating::ComputeRating(*inputs, rating::RoundingRule::HalfToEven);
         if (!rating) StopWithMessage(console::LightRed, UnrateableRowMessage(lineNumber));
-        // Each row keeps its own line end.
-        tail = '\t' + std::to_string(*rating);
-        tail += table::OutputLineEnd(line);
-        Write(output, line.Bytes, tail, lineNumber);
+        const auto [head, tail] = RatedLine(line, *rating, run.Column);
+        Write(output, head, tail, lineNumber);
+        Watch(run.Coefficients, inputs->Coefficient);
+        ++run.Rated;
         UpdateProgress(progress, lineNumber);
     } while (position.TableCursor <= position.TableLast);
 
     console::painted::WriteLineColored(console::Yellow, SuccessMessage);
-    WarnOfHeaderRow(headerIsRow);
+    ShowSummary(run.Rated, outputPath);
+    ShowNotes(run);
     console::painted::WaitKey();
     console::painted::ExitProgram(0);
 }

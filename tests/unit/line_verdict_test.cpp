@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 using table::FieldFault;
 using table::JudgeLine;
@@ -13,7 +14,7 @@ namespace {
 
 struct Case {
     std::string Line;
-    char Separator;
+    table::NumberRules Separator;
     LineKind Kind;
     FieldFault Fault = FieldFault::None;
     std::size_t Column = 0;
@@ -23,6 +24,22 @@ struct Case {
 constexpr LineKind Data = LineKind::DataRow;
 constexpr LineKind NotARow = LineKind::NotARow;
 constexpr LineKind Broken = LineKind::BrokenRow;
+
+// A UTF-8 table, "1,180" and "1.180" not settled.
+table::NumberRules Unsettled(char separator) {
+    table::NumberRules rules(separator);
+    rules.Utf8 = true;
+    rules.CommaSettled = false;
+    rules.PointSettled = false;
+    return rules;
+}
+
+// The same where another number of the table shows "," as decimal.
+table::NumberRules CommaSettled(char separator) {
+    table::NumberRules rules = Unsettled(separator);
+    rules.CommaSettled = true;
+    return rules;
+}
 
 class VerdictCases : public ::testing::TestWithParam<Case> {};
 
@@ -76,7 +93,35 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"\"Tab\there\"\t10\t10\t1\t3\t10\t100", '.', Data},
         Case{"Imp\t\"10\"\t\"1\"\"0\"\t1\t3\t10\t100", '.', Broken, FieldFault::NotANumber, 3, "1\"0"},
         Case{"Imp\t10\t10\t1\t3\t10\t\"100\"\t\"x\ty\"", '.', Broken, FieldFault::ExtraField, 8, "x\ty"},
-        Case{"\"Tab\there\"\t\t\t\t\t\t", '.', NotARow}));
+        Case{"\"Tab\there\"\t\t\t\t\t\t", '.', NotARow},
+        // numbers as spreadsheets show them; a decimal or digit groups
+        Case{"Imp\t\u221210\t1\u00A0180\t1\t3\t10\t100%", Unsettled(','), Data},
+        Case{"Imp\t10\t10\t1\t3\t1,180\t100", Unsettled(','), Broken, FieldFault::Ambiguous, 6, "1,180"},
+        Case{"Imp\t10\t10\t1\t3\t1.180\t100", Unsettled('.'), Broken, FieldFault::Ambiguous, 6, "1.180"},
+        Case{"Imp\t10\t10\t1\t3\t1,180\t100", Unsettled('.'), Broken, FieldFault::Ambiguous, 6, "1,180"},
+        Case{"Imp\t10\t10\t1\t3\t\u22122,500\t100", Unsettled(','), Broken, FieldFault::Ambiguous, 6,
+             "\u22122,500"},
+        Case{"Imp\t10\t10\t1\t3\t1,180\t100", CommaSettled(','), Data},
+        Case{"Imp\t10\t10\t1\t3\t1,180\t100", CommaSettled('.'), Broken, FieldFault::DecimalComma, 6, "1,180"},
+        Case{"Imp\t10\t10\t1\t3\t13,25\t100", Unsettled('.'), Broken, FieldFault::DecimalComma, 6, "13,25"},
+        Case{"Imp\t10\t10\t1\t3\t10\t12,5%", Unsettled('.'), Broken, FieldFault::DecimalComma, 7, "12,5%"},
+        Case{"Imp\t10\t10\t1\t3\t10\t100%\tx", Unsettled('.'), Broken, FieldFault::ExtraField, 8, "x"},
+        Case{"Imp\t10\t10\t1\t3\t1 2\t100", Unsettled(','), Broken, FieldFault::NotANumber, 6, "1 2"},
+        Case{"Imp\t10\t10\t1\t3\t10%\t100", Unsettled(','), Broken, FieldFault::NotANumber, 6, "10%"}));
+
+TEST(IsSectionHeading, WantsTextInTheFirstFieldOnly) {
+    const std::pair<std::string, bool> cases[] = {
+        {"\u2014 \u041D\u0435\u0436\u0438\u0442\u044C \u2014", true},
+        {"Undead\t\t\t\t\t\t", true},
+        {"\"Undead\"\t \t", true},
+        {"Undead\t\t\t\t\t\t\tnote", false},
+        {"Undead\t5", false},
+        {"\tUndead", false},
+        {"", false},
+        {" \t\t", false},
+    };
+    for (const auto& [line, heading] : cases) EXPECT_EQ(table::IsSectionHeading(line), heading) << line;
+}
 
 TEST(CreatureRowsFollow, LooksAtEveryLaterLine) {
     const std::string head = "H\r\nImp\t10\t10\t1\t3\t10\t100\r\nTotal\r\n";

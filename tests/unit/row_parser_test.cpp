@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 using table::ParseRow;
 
@@ -11,9 +12,18 @@ namespace {
 
 struct Case {
     std::string Line;
-    char Separator;
+    table::NumberRules Rules;
     bool IsDataRow;
 };
+
+// A UTF-8 table in a comma locale, "1,180" not settled.
+table::NumberRules Utf8Comma() {
+    table::NumberRules rules(',');
+    rules.Utf8 = true;
+    rules.CommaSettled = false;
+    rules.PointSettled = false;
+    return rules;
+}
 
 class RowCases : public ::testing::TestWithParam<Case> {};
 
@@ -32,7 +42,7 @@ TEST(ParseRow, TakesTheSixNumbersInFieldOrder) {
 
 TEST_P(RowCases, TellsDataRowsFromOtherLines) {
     const Case& c = GetParam();
-    EXPECT_EQ(ParseRow(c.Line, c.Separator).has_value(), c.IsDataRow) << c.Line;
+    EXPECT_EQ(ParseRow(c.Line, c.Rules).has_value(), c.IsDataRow) << c.Line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,11 +69,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Ogre\t \"1\"\t2\t3\t4\t5\t6", '.', false},          // a blank before it
                       Case{"Ogre\t1\t2\t3\t4\t5\t\"6\"\tx", '.', false},       // an eighth field
                       Case{"Ogre\t1\t2\t3\t4\t5\t\"6\"x", '.', false},
-                      Case{"Ogre\t1\t2\t\"3\t4\"\t5\t6", '.', false}));        // one field of 3, TAB, 4
+                      Case{"Ogre\t1\t2\t\"3\t4\"\t5\t6", '.', false},         // one field of 3, TAB, 4
+                      // numbers as spreadsheets show them
+                      Case{"Лич\t\u221230\t1\u00A0180\t1\u202F180\t2 000\t12,5\t100%", Utf8Comma(), true},
+                      Case{"Лич\t1\t2\t3\t4\t5\t\"100%\"", Utf8Comma(), true},
+                      Case{"Лич\t1\t2\t3\t4\t5%\t100", Utf8Comma(), false},  // "%" after the coefficient only
+                      Case{"Лич\t1\t2\t3\t4\t1,180\t100", Utf8Comma(), false},  // 1,18 or 1180
+                      Case{"Лич\t1\t2\t3\t4\t1 2\t100", Utf8Comma(), false}));
 
 TEST(ParseRow, ReadsAQuotedFieldWithoutItsQuotes) {
     const auto inputs = ParseRow("\"Imp\"\t\"10\"\t\"1,5\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"", ',');
     ASSERT_TRUE(inputs);
     EXPECT_EQ(inputs->Defense, 1.5L);
     EXPECT_EQ(inputs->Coefficient, 100);
+}
+
+// A table rated before: the coefficient ends at its field, and the eighth,
+// the rating, is not read.
+TEST(ParseRow, ReadsARowWithARatingColumn) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Imp\t10\t10\t1\t3\t10\t100\t98", true},
+        {"Imp\t10\t10\t1\t3\t10\t100\t", true},
+        {"Imp\t10\t10\t1\t3\t10\t100", true},
+        {"Imp\t10\t10\t1\t3\t10\t\"100\"\t\"98\"", true},
+        {"Imp\t10\t10\t1\t3\t10\tx\t98", false},
+    };
+    for (const auto& [line, dataRow] : cases) {
+        const auto inputs = ParseRow(line, '.', true);
+        ASSERT_EQ(inputs.has_value(), dataRow) << line;
+        if (inputs) {
+            EXPECT_EQ(inputs->Coefficient, 100) << line;
+        }
+    }
+    EXPECT_FALSE(ParseRow("Imp\t10\t10\t1\t3\t10\t100\t98", '.'));  // without it: an eighth field
 }
