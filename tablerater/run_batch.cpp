@@ -180,7 +180,8 @@ std::pair<std::string_view, std::string> RatedLine(const table::TableLine& line,
 // creatures were rated, and the .out's name as the user would write it.
 void ShowSummary(std::uint64_t rated, const std::string& outputPath) {
     const ShownPath shown = PathForMessage(outputPath);
-    console::Text text(SummaryMessage(rated));
+    const std::string summary = SummaryMessage(rated);  // the text only points at it
+    console::Text text(summary);
     if (shown.AsIs) {
         text.AddAsIs(shown.Bytes);
     } else {
