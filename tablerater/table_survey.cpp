@@ -103,6 +103,7 @@ NumberRules Settled(std::string_view table, NumberRules rules) {
     while (position.TableCursor <= position.TableLast && !(rules.CommaSettled && rules.PointSettled)) {
         const EightFields line = EightFieldsOf(ReadLine(table, position).Bytes);
         for (std::size_t i = 1; i < line.Count && i < RowFields; ++i) {
+            if (line.Fields[i].Bytes.find_first_of(",.") == std::string_view::npos) continue;  // most fields
             const auto plain = PlainNumberText(line.Fields[i].Bytes, rules);
             if (!plain) continue;
             rules.CommaSettled = rules.CommaSettled || ShowsDecimal(*plain, ',');
