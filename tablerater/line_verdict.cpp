@@ -1,5 +1,6 @@
 #include "line_verdict.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -29,6 +30,19 @@ bool IsAmbiguous(std::string_view text, const NumberRules& rules) {
     return readings && !(readings->Separator == ',' ? rules.CommaSettled : rules.PointSettled);
 }
 
+// A number whose digit groups are parted by a byte beyond ASCII, in a
+// single-byte table whose encoding does not tell whether that byte is a
+// no-break space.
+bool HasGroupByte(const Field& field, std::size_t column, const NumberRules& rules) {
+    if (rules.Utf8 || rules.NoBreakSpace != 0) return false;
+    const auto high = std::find_if(field.Bytes.begin(), field.Bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (high == field.Bytes.end()) return false;
+    NumberRules spaced = rules;
+    spaced.NoBreakSpace = *high;
+    return ValueIn(field, column, spaced).has_value();
+}
+
 FieldFault FaultOf(const Field& field, std::size_t column, const NumberRules& rules) {
     if (const auto value = ValueIn(field, column, rules)) {
         return *value == FieldErrorValue ? FieldFault::ErrorValue : FieldFault::None;
@@ -36,6 +50,7 @@ FieldFault FaultOf(const Field& field, std::size_t column, const NumberRules& ru
     const std::string_view read = BeforeNul(field.Bytes);
     if (IsBlank(read)) return FieldFault::Empty;
     if (IsAmbiguous(read, rules)) return FieldFault::Ambiguous;
+    if (HasGroupByte(field, column, rules)) return FieldFault::GroupByte;
     if (rules.DecimalSeparator != ',') {
         std::string pointed(read);
         if (const std::size_t comma = pointed.find(','); comma != std::string::npos) {

@@ -29,6 +29,8 @@ enum class FieldFault {
                    // the user's separator is something else
     Ambiguous,     // "1,180": a decimal or digit groups, and the table does
                    // not tell which
+    GroupByte,     // digit groups parted by a byte of a single-byte table
+                   // whose encoding is not known ("1", 0xA0, "180")
     ErrorValue,    // -777 in any form: the value that unreadable fields get
     ExtraField,    // something after the seventh field
     Missing,       // the row ends before this field

@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -133,6 +134,20 @@ std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict&
                            Message<"? Уберите в формате ячеек разделитель групп разрядов и сохраните таблицу "
                                    "снова!">})
                 .substr(0, MaxMessageBytes);
+        case FieldFault::GroupByte: {
+            // The byte by its code, and the field with it as a no-break space.
+            const auto byte = std::find_if(verdict.Text.begin(), verdict.Text.end(),
+                                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+            table::NumberRules spaced = rules;
+            spaced.NoBreakSpace = byte == verdict.Text.end() ? '\0' : *byte;
+            constexpr char Hex[] = "0123456789ABCDEF";
+            const auto code = static_cast<unsigned char>(spaced.NoBreakSpace);
+            const std::string hex{Hex[code >> 4], Hex[code & 0xF]};
+            return Quoted(Joined({start, InColumn(verdict.Column), Message<" разряды разделены байтом ">, hex,
+                                  Message<", а кодировка таблицы неизвестна: сохраните её в UTF-8 или без "
+                                          "разделителей групп разрядов! ">}),
+                          verdict.Text, spaced);
+        }
         case FieldFault::ErrorValue:
             return Quoted(Joined({start, InColumn(verdict.Column),
                                   Message<" значение -777, зарезервированное для нечитаемых полей: ">}),

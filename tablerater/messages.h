@@ -75,6 +75,9 @@ std::string WriteFailedMessage(std::uint64_t lineNumber);
 // At most MaxMessageBytes.
 //   "в столбце 6 (Здоровье) "1,180" - это 1,18 или 1180? Уберите в формате
 //    ячеек разделитель групп разрядов и сохраните таблицу снова!"
+//   "в столбце 6 (Здоровье) разряды разделены байтом A0, а кодировка таблицы
+//    неизвестна: сохраните её в UTF-8 или без разделителей групп разрядов!
+//    "1 180"" (a single-byte table in an encoding not known)
 // A minus sign shows as "-", a no-break space (UTF-8, or the byte of a
 // single-byte table's known encoding) as CP866's no-break space.
 std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict& verdict,

@@ -215,6 +215,11 @@ const Case Cases[] = {
      Table(Header + "\r\n\xC3\xEE\xEB\xE5\xEC\t10\t10\t1\t3\t1\xA0" "000\t100\r\n"), 0, Success,
      "creatures.out", Header + "\r\n\xC3\xEE\xEB\xE5\xEC\t10\t10\t1\t3\t1\xA0" "000\t100\t980\r\n", Build::Both,
      nullptr, "ru_RU.CP1251"},
+    {"windows-1251 as shown in a UTF-8 locale", "creatures.txt\r\n",
+     Table(Header + "\r\n" + Imp + "\r\n\xC3\xEE\xEB\xE5\xEC\t10\t10\t1\t3\t1\xA0" "000\t100\r\n"), Failed,
+     NotRead + "в столбце 6 (Здоровье) разряды разделены байтом A0, а кодировка таблицы неизвестна: сохраните её в "
+               "UTF-8 или без разделителей групп разрядов! \"1\u00A0" "000\"",
+     "creatures.out", Rated, Build::Posix, nullptr, "ru_RU.UTF-8"},
     {"1,180 settled by another number with a decimal comma", "creatures.txt\r\n",
      Table(Header + "\r\nГидра\t10\t10\t1\t3\t1,180\t100\r\n" + "Бес\t10\t10\t1\t3\t10,00\t100\r\n"), 0,
      Success, "creatures.out",

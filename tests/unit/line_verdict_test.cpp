@@ -41,6 +41,13 @@ table::NumberRules CommaSettled(char separator) {
     return rules;
 }
 
+// A single-byte table whose encoding is not known.
+table::NumberRules SingleByte(char separator) {
+    table::NumberRules rules = Unsettled(separator);
+    rules.Utf8 = false;
+    return rules;
+}
+
 class VerdictCases : public ::testing::TestWithParam<Case> {};
 
 }  // namespace
@@ -107,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Imp\t10\t10\t1\t3\t10\t12,5%", Unsettled('.'), Broken, FieldFault::DecimalComma, 7, "12,5%"},
         Case{"Imp\t10\t10\t1\t3\t10\t100%\tx", Unsettled('.'), Broken, FieldFault::ExtraField, 8, "x"},
         Case{"Imp\t10\t10\t1\t3\t1 2\t100", Unsettled(','), Broken, FieldFault::NotANumber, 6, "1 2"},
-        Case{"Imp\t10\t10\t1\t3\t10%\t100", Unsettled(','), Broken, FieldFault::NotANumber, 6, "10%"}));
+        Case{"Imp\t10\t10\t1\t3\t10%\t100", Unsettled(','), Broken, FieldFault::NotANumber, 6, "10%"},
+        // a single-byte table in an encoding not known: 0xA0 might be a no-break space
+        Case{"Imp\t10\t10\t1\t3\t1\xA0" "180\t100", SingleByte(','), Broken, FieldFault::GroupByte, 6, "1\xA0" "180"},
+        Case{"Imp\t10\t10\t1\t3\t1\xA0" "2\t100", SingleByte(','), Broken, FieldFault::NotANumber, 6, "1\xA0" "2"},
+        Case{"Imp\t10\t10\t1\t3\t1\xA0" "180\t100", SingleByte('.'), Broken, FieldFault::NotANumber, 6,
+             "1\xA0" "180"}));
 
 TEST(IsSectionHeading, WantsTextInTheFirstFieldOnly) {
     const std::pair<std::string, bool> cases[] = {

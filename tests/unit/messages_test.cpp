@@ -113,6 +113,15 @@ TEST(BrokenRowMessage, ShowsTheSignsOfNumbersAsTheyLook) {
     }
 }
 
+// A single-byte table's digit groups parted by a byte that its unknown
+// encoding may not have as a no-break space: the byte by its code.
+TEST(BrokenRowMessage, NamesTheByteThatPartsDigitGroups) {
+    EXPECT_EQ(BrokenRowMessage(4, Fault(FieldFault::GroupByte, 6, "1\xA0" "180"), ','),
+              Cp866("Строка 4 таблицы не прочитана: в столбце 6 (Здоровье) разряды разделены байтом A0, а кодировка "
+                    "таблицы неизвестна: сохраните её в UTF-8 или без разделителей групп разрядов! \"1") +
+                  "\xFF" "180\"");
+}
+
 TEST(SectionRowsMessage, ListsTheHeadingsAsFarAsTheyFit) {
     EXPECT_EQ(batch::SectionRowsMessage({5}), Cp866("Без рейтинга (заголовки разделов): строка 5"));
     EXPECT_EQ(batch::SectionRowsMessage({5, 14}), Cp866("Без рейтинга (заголовки разделов): строки 5, 14"));
