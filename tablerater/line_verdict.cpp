@@ -103,10 +103,14 @@ LineVerdict ExtraFieldOf(const FirstFields& first) {
     return Broken(FieldFault::NotANumber, RowFields, first.Fields[RowFields - 1]);
 }
 
-// A line of two to six fields whose second is a number is a creature row
-// cut short: its first faulty field, or else the first that is missing.
+// A line of two to six fields whose second is a number (in either reading,
+// should it have two) is a creature row cut short: its first faulty field,
+// or else the first that is missing.
 LineVerdict MissingFieldOf(std::span<const Field> fields, const NumberRules& rules) {
-    if (fields.size() < 2 || !NumberIn(fields[1].Bytes, rules)) return {};
+    NumberRules eitherReading = rules;
+    eitherReading.CommaSettled = true;
+    eitherReading.PointSettled = true;
+    if (fields.size() < 2 || !NumberIn(fields[1].Bytes, eitherReading)) return {};
     for (std::size_t i = 1; i < fields.size(); ++i) {
         const FieldFault fault = FaultOf(fields[i], i + 1, rules);
         if (fault != FieldFault::None) return Broken(fault, i + 1, fields[i]);

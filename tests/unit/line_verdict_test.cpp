@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Imp\t10\t10\t1\t3\t\u22122,500\t100", Unsettled(','), Broken, FieldFault::Ambiguous, 6,
              "\u22122,500"},
         Case{"Imp\t10\t10\t1\t3\t1,180\t100", CommaSettled(','), Data},
+        Case{"Dragon\t1,180", Unsettled(','), Broken, FieldFault::Ambiguous, 2, "1,180"},  // cut short as well
         Case{"Imp\t10\t10\t1\t3\t1,180\t100", CommaSettled('.'), Broken, FieldFault::DecimalComma, 6, "1,180"},
         Case{"Imp\t10\t10\t1\t3\t13,25\t100", Unsettled('.'), Broken, FieldFault::DecimalComma, 6, "13,25"},
         Case{"Imp\t10\t10\t1\t3\t10\t12,5%", Unsettled('.'), Broken, FieldFault::DecimalComma, 7, "12,5%"},
