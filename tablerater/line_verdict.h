@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "field_value.h"
 #include "fields.h"
 #include "table_reader.h"
 
@@ -27,6 +28,10 @@ enum class FieldFault {
     NotANumber,
     DecimalComma,  // a comma that would read as the decimal separator, while
                    // the user's separator is something else
+    Ambiguous,     // "1,180": a decimal or digit groups, and the table does
+                   // not tell which
+    GroupByte,     // digit groups parted by a byte of a single-byte table
+                   // whose encoding is not known ("1", 0xA0, "180")
     ErrorValue,    // -777 in any form: the value that unreadable fields get
     ExtraField,    // something after the seventh field
     Missing,       // the row ends before this field
@@ -39,11 +44,15 @@ struct LineVerdict {
     std::string Text;        // that field, without the blanks around it (and its quotes)
 };
 
-LineVerdict JudgeLine(std::string_view line, char decimalSeparator, FieldSeparator separator);
+LineVerdict JudgeLine(std::string_view line, const NumberRules& rules, FieldSeparator separator);
 
 // Whether a line after position is a creature row, rated or broken: rows that
 // a run ending at the line before position would leave out.
-bool CreatureRowsFollow(std::string_view table, TablePosition position, char decimalSeparator,
+bool CreatureRowsFollow(std::string_view table, TablePosition position, const NumberRules& rules,
                         FieldSeparator separator);
+
+// A section heading ("- Undead -"): text in the first field, and the other
+// fields, if any, blank.
+bool IsSectionHeading(std::string_view line, FieldSeparator separator);
 
 }  // namespace table

@@ -26,7 +26,8 @@ std::optional<std::string_view> LastFieldText(std::string_view rest, FieldSepara
 
 }  // namespace
 
-std::optional<rating::RatingInputs> ParseRow(std::string_view line, char decimalSeparator, FieldSeparator separator) {
+std::optional<rating::RatingInputs> ParseRow(std::string_view line, const NumberRules& rules,
+                                             FieldSeparator separator, bool ratingColumn) {
     FieldCut cut = CutField(line, separator);  // the name is not looked at
     if (!cut.SeparatorFollows) return std::nullopt;
 
@@ -36,12 +37,16 @@ std::optional<rating::RatingInputs> ParseRow(std::string_view line, char decimal
     for (rating::Extended* field : fields) {
         cut = CutField(cut.Rest, separator);
         if (!cut.SeparatorFollows) return std::nullopt;
-        *field = FieldValue(cut.First.Bytes, decimalSeparator);
+        *field = FieldValue(cut.First.Bytes, rules);
         if (*field == FieldErrorValue) return std::nullopt;
     }
-    const std::optional<std::string_view> last = LastFieldText(cut.Rest, separator);
+    // With a rating column the coefficient is the seventh field alone, the
+    // rating after it is not read.
+    const std::optional<std::string_view> last =
+        ratingColumn ? std::optional<std::string_view>(CutField(cut.Rest, separator).First.Bytes)
+                     : LastFieldText(cut.Rest, separator);
     if (!last) return std::nullopt;
-    inputs.Coefficient = FieldValue(*last, decimalSeparator);
+    inputs.Coefficient = CoefficientIn(*last, rules).value_or(FieldErrorValue);
     if (inputs.Coefficient == FieldErrorValue) return std::nullopt;
     return inputs;
 }

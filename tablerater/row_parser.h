@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "field_value.h"
 #include "fields.h"
 #include "rating.h"
 
@@ -16,7 +17,11 @@ namespace table {
 // where its text ends); when quoted, only those may follow its closing quote.
 // Nothing when the line is not a data row: no name field, fewer than six
 // number fields, or a field that reads as FieldErrorValue (unreadable, or
-// really -777).
-std::optional<rating::RatingInputs> ParseRow(std::string_view line, char decimalSeparator, FieldSeparator separator);
+// really -777). The coefficient may be followed by "%".
+//
+// In a table with a rating column (ratingColumn) the coefficient ends at
+// the next field, and the eighth field, the rating, is not read.
+std::optional<rating::RatingInputs> ParseRow(std::string_view line, const NumberRules& rules,
+                                             FieldSeparator separator, bool ratingColumn = false);
 
 }  // namespace table

@@ -1,6 +1,9 @@
 #include "table_format.h"
 
+#include <optional>
+
 #include "table_reader.h"
+#include "table_survey.h"
 
 namespace table {
 namespace {
@@ -20,17 +23,42 @@ bool FirstLineIsAsciiUtf16(std::string_view text, std::size_t nulAt) {
     return false;
 }
 
-// Whether line splits into seven fields at separator, any after them
-// empty, with no TAB outside its quoted fields.
-bool SplitsIntoSevenFields(std::string_view line, FieldSeparator separator) {
+// The eighth field of a line that splits into seven fields or more at
+// separator, with no TAB outside its quoted fields and nothing but blanks
+// after the eighth (empty when it has seven); nothing for any other line.
+std::optional<std::string_view> EighthOfSevenFields(std::string_view line, FieldSeparator separator) {
     std::size_t count = 0;
+    std::string_view eighth;
     for (FieldCut cut{{}, true, line}; cut.SeparatorFollows;) {
         cut = CutField(cut.Rest, separator);
         ++count;
-        if (!cut.First.Quoted && cut.First.Bytes.find('\t') != std::string_view::npos) return false;
-        if (count > RowFields && !IsBlank(cut.First.Bytes)) return false;
+        if (!cut.First.Quoted && cut.First.Bytes.find('\t') != std::string_view::npos) return std::nullopt;
+        if (count == RowFields + 1) eighth = cut.First.Bytes;
+        if (count > RowFields + 1 && !IsBlank(cut.First.Bytes)) return std::nullopt;
     }
-    return count >= RowFields;
+    if (count < RowFields) return std::nullopt;
+    return eighth;
+}
+
+bool IsWholeNumber(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether a CSV table with this header and line 2 is read with separator.
+// Line 2 may have an eighth field, an earlier rating, that is a whole
+// number; with commas only when the header names that column, since
+// "Imp,10,12,5,1,3,10,100" may as well be seven fields with an unquoted
+// decimal comma, which must never be rated as eight.
+bool IsCsvWith(std::string_view header, std::string_view second, FieldSeparator separator) {
+    const auto headerEighth = EighthOfSevenFields(header, separator);
+    const auto secondEighth = EighthOfSevenFields(second, separator);
+    if (!headerEighth || !secondEighth) return false;
+    const bool named = IsRatingName(*headerEighth);
+    if (!named && !IsBlank(*headerEighth)) return false;
+    if (IsBlank(*secondEighth)) return true;
+    return IsWholeNumber(*secondEighth) && (named || separator == FieldSeparator::Semicolon);
 }
 
 }  // namespace
@@ -52,7 +80,7 @@ FieldSeparator SeparatorOf(std::string_view table) {
         // the first field, which may then be quoted.
         if (header.starts_with("\xEF\xBB\xBF")) header.remove_prefix(3);
         const std::string_view second = ReadLine(table, position, separator).Bytes;
-        if (SplitsIntoSevenFields(header, separator) && SplitsIntoSevenFields(second, separator)) return separator;
+        if (IsCsvWith(header, second, separator)) return separator;
     }
     return FieldSeparator::Tab;
 }

@@ -26,7 +26,11 @@ Encoding EncodingOf(std::string_view table);
 
 // A CSV table: its header and line 2 hold no TAB (outside quoted fields) and
 // both split into seven fields (any after the seventh empty) at semicolons,
-// or else at commas. Tab-separated (FieldSeparator::Tab) otherwise.
+// or else at commas. A rated table's line 2 may have an eighth field, a
+// whole number (an earlier rating), where the header's eighth is empty or
+// absent, or names the rating column ("Рейтинг", "Rating"); in a
+// comma-separated table only where the header names it. Tab-separated
+// (FieldSeparator::Tab) otherwise.
 FieldSeparator SeparatorOf(std::string_view table);
 
 // What separates the columns of a line that is not a creature row, as far

@@ -22,12 +22,19 @@ void AppendUtf8(std::string& text, char32_t c) {
 }
 
 bool IsUtf8BeyondAscii(std::string_view text) {
+    // ASCII bytes are stepped over one by one: a whole table is looked
+    // through this way before it is rated.
     bool beyondAscii = false;
-    while (!text.empty()) {
-        const Utf8Sequence sequence = FirstUtf8Sequence(text);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Sequence sequence = FirstUtf8Sequence(text.substr(i));
         if (!sequence.Valid) return false;
-        beyondAscii = beyondAscii || sequence.Length > 1;
-        text.remove_prefix(sequence.Length);
+        beyondAscii = true;
+        i += sequence.Length;
     }
     return beyondAscii;
 }

@@ -97,6 +97,9 @@ Field NumberField(Random& random, bool negativeAllowed, char separator, const St
     std::string fraction = Digits(random, Pick(random, 5));
     const bool point = !fraction.empty() || OneIn(random, 3);
     if (whole.empty() && fraction.empty()) fraction = Digit(random);
+    // Never "1.180": one to three digits, the first not 0, and three after
+    // the point might be digit groups, which a table must settle first.
+    if (!whole.empty() && whole[0] != '0' && fraction.size() == 3) fraction += Digit(random);
     std::string exponent;
     if (OneIn(random, 4)) {
         static const char* const exponentSigns[] = {"", "+", "-"};
@@ -155,6 +158,7 @@ struct Line {
     std::string End = "\r\n";
     std::optional<rating::RatingInputs> Values{};  // from the plain forms, for data rows
     bool Broken = false;
+    bool Heading = false;           // text in the name field only: a section heading when rows follow
     std::size_t NameBytes = 0;      // where the name field ends
     std::size_t LastSeparator = 0;  // where the separator before the last field is
 };
@@ -208,7 +212,10 @@ Line NotARow(Random& random, char separator, const Style& style) {
     line.Broken = kind >= 2;
     switch (kind) {
         case 0: bytes.clear(); break;                                  // an empty line
-        case 1: bytes = Name(random, style) + "x"; break;              // no separator at all
+        case 1:  // no separator at all
+            bytes = Name(random, style) + "x";
+            line.Heading = true;
+            break;
         case 2: bytes = bytes.substr(0, lastSeparator); break;         // five numbers: one missing
         case 3:  // an eighth field (after a NUL it would not count)
             bytes = bytes.substr(0, bytes.find('\0', lastSeparator)) + split + split + "7";
@@ -293,6 +300,7 @@ struct Expected {
     std::string Output;
     bool Success = false;
     std::size_t FailedLine = 0;  // the line a message names (the header is 1), 0 for none
+    std::string Notes = {};      // UTF-8: the lines under the final message
 };
 
 // Whether a line holds a byte above 0x20.
@@ -320,24 +328,58 @@ bool RowsAfter(const Table& table, std::size_t i) {
 // table with no unread byte left is done.
 Expected Rated(const Table& table, const Style& style) {
     Expected expected{table.Header + RatedEnd(table.HeaderEnd)};
+    std::vector<std::size_t> headings;
+    bool coefficientsBelowTen = true;
+    bool fraction = false;
+    bool rated = false;
+    // Under the final message: the section headings copied unrated, and
+    // coefficients that look like percent cells saved as fractions.
+    const auto notes = [&] {
+        std::string text;
+        for (std::size_t i = 0; i < headings.size(); ++i) {
+            text += (i == 0 ? headings.size() == 1 ? "Без рейтинга (заголовки разделов): строка "
+                                                   : "Без рейтинга (заголовки разделов): строки "
+                            : ", ") +
+                    std::to_string(headings[i]);
+        }
+        if (!headings.empty()) text += "\r\n";
+        if (rated && coefficientsBelowTen && fraction) {
+            text += "Внимание: все коэффициенты меньше 10, и есть дробные - похоже, это ячейки в процентах, "
+                    "сохранённые как доли (1 = 100%): рейтинги занижены! Сохраните таблицу с числами, как они "
+                    "показаны.\r\n";
+        }
+        return text;
+    };
     std::size_t left = table.Text().size() - table.Header.size() - table.HeaderEnd.size();
     for (std::size_t i = 0;; ++i) {
         const Line line = i < table.Lines.size() ? table.Lines[i] : Line{};
+        if (!line.Data && line.Heading && RowsAfter(table, i)) {
+            expected.Output += line.Bytes + RatedEnd(line.End);
+            headings.push_back(i + 2);
+            left -= line.Bytes.size() + line.End.size();
+            continue;
+        }
         if (!line.Data) {
             const bool noRowAtAll = i == 0 && HoldsText(line.Bytes);
             if (line.Broken || RowsAfter(table, i) || noRowAtAll) {
                 expected.FailedLine = i + 2;
             } else {
                 expected.Output += line.Bytes;
+                expected.Notes = notes();
             }
             return expected;
         }
         const auto value = rating::ComputeRating(*line.Values, rating::RoundingRule::HalfToEven);
         EXPECT_TRUE(value.has_value()) << line.Bytes;
         expected.Output += line.Bytes + style.Separator() + std::to_string(value.value_or(0)) + RatedEnd(line.End);
+        const rating::Extended& coefficient = line.Values->Coefficient;
+        rated = true;
+        coefficientsBelowTen = coefficientsBelowTen && coefficient < 10;
+        fraction = fraction || coefficient != static_cast<rating::Extended>(static_cast<long long>(coefficient));
         left -= line.Bytes.size() + line.End.size();
         if (left == 0) {
             expected.Success = true;
+            expected.Notes = notes();
             return expected;
         }
     }
@@ -396,7 +438,7 @@ void RateRandomTables(const std::string& locale, char separator, std::uint64_t f
         EXPECT_EQ(result.Stdout, expected.Success ? success : "");
         if (expected.FailedLine == 0) {
             EXPECT_EQ(result.ExitCode, 0);
-            EXPECT_EQ(result.Stderr, "");
+            EXPECT_EQ(result.Stderr, expected.Notes.empty() ? "" : Shown(Cp866(expected.Notes)));
         } else {
             EXPECT_EQ(result.ExitCode, 255);
             const std::string named = Shown(Cp866("Строка " + std::to_string(expected.FailedLine) + " таблицы"));

@@ -51,7 +51,14 @@ struct Case {
     // them in the locale's encoding; a Russian one has the ANSI code page
     // Windows-1251).
     std::string Locale = "C.UTF-8";
+    std::string Notes = {};  // UTF-8: the lines under the final message
 };
+
+// The same case in another locale.
+Case Localised(Case c, const std::string& locale) {
+    c.Locale = locale;
+    return c;
+}
 
 // A table as creatures.txt, named in krv.ini with CR LF.
 std::vector<std::pair<std::string, std::string>> Table(const std::string& bytes) {
@@ -89,10 +96,13 @@ std::string InUtf16(Utf16Form form, const std::string& utf8) {
 
 // A table rated whole: it and its rated copy in UTF-16.
 Case RatedUtf16(const char* what, Utf16Form form, const std::string& table, const std::string& rated,
-                const std::string& locale = "C.UTF-8") {
+                const std::string& locale = "C.UTF-8", const std::string& notes = {}) {
     return {what, "creatures.txt\r\n", Table(InUtf16(form, table)), 0, Success, "creatures.out",
-            InUtf16(form, rated), Build::Both, nullptr, locale};
+            InUtf16(form, rated), Build::Both, nullptr, locale, notes};
 }
+const std::string BesValues = "Бес\t10\t10\t1\t3\t10";           // Imp's values, the coefficient to follow
+const std::string Golem1000 = "Голем\t10\t10\t1\t3\t1000";  // the same with health 1000
+const std::string NoGroups = "Уберите в формате ячеек разделитель групп разрядов и сохраните таблицу снова!";
 
 std::string Rows(std::size_t count, std::size_t typoAt) {
     std::string rows;
@@ -293,6 +303,106 @@ const Case Cases[] = {
     // a path that would rename the terminal's window, clear it and turn it red
     {"control bytes in the path", "x \x1b]2;TITLE\a\x1b[2J\x1b[31m red\xC2\x9B\x7F.txt\r\n", {}, Failed,
      NoTable + "x ?]2;TITLE??[2J?[31m red??.txt", "creatures.out", ""},
+    // spreadsheet exports: numbers as shown, with Russian names. The ratings
+    // are worked out by hand: these creatures are Imp (attack 10, defence
+    // 10, damage 1-3) with another health or coefficient, and Imp's raw value
+    // 40 grows with health and coefficient alike: health 1000 gives 4000,
+    // 15.5 * sqrt(4000) = 980.3, rated 980; 1180 gives 1064.9, 1065; 12000
+    // gives 3395.9, 3396; 1.18 gives 33.7, 34; coefficient 1 gives 9.8, 10;
+    // 0.95 gives 9.6, 10; 1.5 gives 12.0, 12. Defence -30 rates Imp 83.
+    {"LibreOffice as shown in a Russian locale", "creatures.txt\r\n",
+     Table(RuHeader + "\r\n" + BesValues + "\t100%\r\n" + "Лич\t10\t\u221230\t1\t3\t10\t100%\r\n" + Golem1000 +
+           "\t100%\r\n" + "Гидра\t10\t10\t1\t3\t1\u00A0180\t100%\r\n"),
+     0, Success, "creatures.out",
+     RuHeader + "\r\n" + BesValues + "\t100%\t98\r\n" + "Лич\t10\t\u221230\t1\t3\t10\t100%\t83\r\n" + Golem1000 +
+         "\t100%\t980\r\n" + "Гидра\t10\t10\t1\t3\t1\u00A0180\t100%\t1065\r\n",
+     Build::Both, nullptr, "ru_RU.UTF-8"},
+    {"gnumeric as shown in a Russian locale", "creatures.txt\r\n",
+     Table(RuHeader + "\n\"Дракон\"\t10\t10\t1\t3\t12\u202F000\t100\n" + "Гидра\t10\t10\t1\t3\t1\u202F180\t100\n"),
+     0, Success, "creatures.out",
+     RuHeader + "\n\"Дракон\"\t10\t10\t1\t3\t12\u202F000\t100\t3396\n" +
+         "Гидра\t10\t10\t1\t3\t1\u202F180\t100\t1065\n",
+     Build::Both, nullptr, "ru_RU.UTF-8"},
+    {"windows-1251 as shown in a Russian locale", "creatures.txt\r\n",
+     Table(Header + "\r\n\xC3\xEE\xEB\xE5\xEC\t10\t10\t1\t3\t1\xA0" "000\t100\r\n"), 0, Success,
+     "creatures.out", Header + "\r\n\xC3\xEE\xEB\xE5\xEC\t10\t10\t1\t3\t1\xA0" "000\t100\t980\r\n", Build::Both,
+     nullptr, "ru_RU.CP1251"},
+    {"windows-1251 as shown in a UTF-8 locale", "creatures.txt\r\n",
+     Table(Header + "\r\n" + Imp + "\r\n\xC3\xEE\xEB\xE5\xEC\t10\t10\t1\t3\t1\xA0" "000\t100\r\n"), Failed,
+     NotRead + "в столбце 6 (Здоровье) разряды разделены байтом A0, а кодировка таблицы неизвестна: сохраните её в "
+               "UTF-8 или без разделителей групп разрядов! \"1\u00A0" "000\"",
+     "creatures.out", Rated, Build::Posix, nullptr, "ru_RU.UTF-8"},
+    {"1,180 settled by another number with a decimal comma", "creatures.txt\r\n",
+     Table(Header + "\r\nГидра\t10\t10\t1\t3\t1,180\t100\r\n" + "Бес\t10\t10\t1\t3\t10,00\t100\r\n"), 0,
+     Success, "creatures.out",
+     Header + "\r\nГидра\t10\t10\t1\t3\t1,180\t100\t34\r\n" + "Бес\t10\t10\t1\t3\t10,00\t100\t98\r\n",
+     Build::Both, nullptr, "ru_RU.UTF-8"},
+    {"1.180 settled by another number with a decimal point", "creatures.txt\r\n",
+     Table(Header + "\r\nГидра\t10\t10\t1\t3\t1.180\t100\r\n" + BesValues + "\t100.0\r\n"), 0, Success,
+     "creatures.out", Header + "\r\nГидра\t10\t10\t1\t3\t1.180\t100\t34\r\n" + BesValues + "\t100.0\t98\r\n"},
+    {"a rated table rated again", "creatures.txt\r\n",
+     Table(Header + "\r\n" + BesValues + "\t100\t5\r\n" + Golem1000 + "\t100\t-7\t\r\n"), 0, Success, "creatures.out",
+     Header + "\r\n" + BesValues + "\t100\t98\r\n" + Golem1000 + "\t100\t980\t\r\n"},
+    {"a rated table quoted by a spreadsheet", "creatures.txt\r\n",
+     Table(Header + "\r\n\"Бес\"\t\"10\"\t\"10\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"\t\"12\"\r\n"), 0, Success,
+     "creatures.out", Header + "\r\n\"Бес\"\t\"10\"\t\"10\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"\t98\r\n"},
+    {"a column named Рейтинг", "creatures.txt\r\n",
+     Table(Header + "\tРейтинг\r\n" + BesValues + "\t100\t\r\n" + Golem1000 + "\t100\r\n" + "Лич\t10\t-30\t1\t3\t10\t100\t1\r\n"),
+     0, Success, "creatures.out",
+     Header + "\tРейтинг\r\n" + BesValues + "\t100\t98\r\n" + Golem1000 + "\t100\t980\r\n" +
+         "Лич\t10\t-30\t1\t3\t10\t100\t83\r\n"},
+    {"section headings between creature rows", "creatures.txt\r\n",
+     Table(Header + "\r\n\u2014 Нежить \u2014\r\n" + "Лич\t10\t-30\t1\t3\t10\t100\r\n" + "Големы\t\t\t\t\t\t\n" +
+           Golem1000 + "\t100\r\nИтого"),
+     0, "", "creatures.out",
+     Header + "\r\n\u2014 Нежить \u2014\r\n" + "Лич\t10\t-30\t1\t3\t10\t100\t83\r\n" + "Големы\t\t\t\t\t\t\n" +
+         Golem1000 + "\t100\t980\r\nИтого",
+     Build::Both, nullptr, "C.UTF-8", "Без рейтинга (заголовки разделов): строки 2, 4"},
+    // spreadsheet exports in CSV and UTF-16 with numbers as shown, rated again
+    {"a semicolon CSV in a comma locale with digit groups and a Рейтинг column", "creatures.txt\r\n",
+     Table(SemicolonHeader + ";Рейтинг\r\n" + "Бес;10;10;1;3;10;100%;\r\n" +
+           "\"Гидра; старая\";10;10;1;3;1\u00A0180;100;\r\n" + "Лич;10;\u221230;1;3;10;\"100\";5\r\n" +
+           "Голем;10;10;1;3;1\u202F000;100\r\n"),
+     0, Success, "creatures.out",
+     SemicolonHeader + ";Рейтинг\r\n" + "Бес;10;10;1;3;10;100%;98\r\n" +
+         "\"Гидра; старая\";10;10;1;3;1\u00A0180;100;1065\r\n" + "Лич;10;\u221230;1;3;10;\"100\";83\r\n" +
+         "Голем;10;10;1;3;1\u202F000;100;980\r\n",
+     Build::Both, nullptr, CommaLocale},
+    {"a rated semicolon CSV rated again after edits", "creatures.txt\r\n",
+     Table(SemicolonHeader + "\r\nБес;10;10;1;3;10;100;98\r\nГолем;10;10;1;3;1\u00A0000;100;98\r\n"), 0, Success,
+     "creatures.out", SemicolonHeader + "\r\nБес;10;10;1;3;10;100;98\r\nГолем;10;10;1;3;1\u00A0000;100;980\r\n",
+     Build::Both, nullptr, CommaLocale},
+    {"a rated comma CSV with its column named, rated again", "creatures.txt\r\n",
+     Table(CommaHeader + ",Rating\nImp,10,10,1,3,10,100,98\nGolem,10,10,1,3,1000,100,\n"), 0, Success,
+     "creatures.out", CommaHeader + ",Rating\nImp,10,10,1,3,10,100,98\nGolem,10,10,1,3,1000,100,980\n"},
+    // seven fields with a decimal comma not quoted, or a rating: never guessed
+    {"a rated comma CSV under a header of seven fields", "creatures.txt\r\n",
+     Table(CommaHeader + "\r\nImp,10,12,5,1,3,10,100\r\n"), Failed,
+     "Строка 2 таблицы - не строка существа: таблица похожа на разделённую запятыми или точками с запятой, "
+     "сохраните её как текст с разделителями-табуляциями!",
+     "creatures.out", CommaHeader + "\r\n"},
+    RatedUtf16("a UTF-16 table with section headings, rated before", Utf16Form::LeMarked,
+               RuHeader + "\r\n\u2014 Нежить \u2014\r\nЛич\t10\t\u221230\t1\t3\t10\t100%\t7\r\n" +
+                   "Звери\t\t\t\t\t\t\r\n" + Zmey + "\t1\u00A0000\r\n",
+               RuHeader + "\r\n\u2014 Нежить \u2014\r\nЛич\t10\t\u221230\t1\t3\t10\t100%\t83\r\n" +
+                   "Звери\t\t\t\t\t\t\r\n" + Zmey + "\t173\r\n",
+               CommaLocale, "Без рейтинга (заголовки разделов): строки 2, 4"),
+    {"percent cells saved as fractions", "creatures.txt\r\n",
+     Table(Header + "\r\n" + BesValues + "\t1\r\n" + BesValues + "\t0.95\r\n" + BesValues + "\t1.5\r\n"), 0, Success,
+     "creatures.out", Header + "\r\n" + BesValues + "\t1\t10\r\n" + BesValues + "\t0.95\t10\r\n" + BesValues + "\t1.5\t12\r\n",
+     Build::Both, nullptr, "C.UTF-8",
+     "Внимание: все коэффициенты меньше 10, и есть дробные - похоже, это ячейки в процентах, сохранённые как доли "
+     "(1 = 100%): рейтинги занижены! Сохраните таблицу с числами, как они показаны."},
+    Localised(StopsAtLine3("1,180 in a comma locale", "Гидра\t10\t10\t1\t3\t1,180\t100\r\n",
+                           "в столбце 6 (Здоровье) \"1,180\" - это 1,18 или 1180? " + NoGroups),
+              "ru_RU.UTF-8"),
+    StopsAtLine3("1,180 in a point locale", "Гидра\t10\t10\t1\t3\t1,180\t100\r\n",
+                 "в столбце 6 (Здоровье) \"1,180\" - это 1,18 или 1180? " + NoGroups),
+    Localised(StopsAtLine3("1 2 in a comma locale", "Гидра\t10\t10\t1\t3\t1\u00A02\t100\r\n",
+                           "в столбце 6 (Здоровье) не число: \"1\u00A02\""),
+              "ru_RU.UTF-8"),
+    StopsAtLine3("an eighth field of text under a header without it", Golem + "\t98\r\nЛич\t1\t1\t1\t1\t1\t100\tбыстрый\r\n",
+                 "лишнее поле в столбце 8, после седьмого: \"98\""),
 
     // Cyrillic paths, in UTF-8
     {"a Cyrillic path that is missing", Cyrillic + ".txt\r\n", {}, Failed, NoTable + Cyrillic + ".txt",
@@ -307,8 +417,12 @@ const Case Cases[] = {
      NoTable + Cyrillic + ".txt", Cyrillic + ".out", "", Build::Windows, nullptr, "ru_RU.UTF-8"},
 };
 
-std::string Shown(const std::string& utf8, bool lineEnd) {
-    return utf8.empty() ? "" : testsupport::Shown(Cp866(utf8) + (lineEnd ? "\r\n" : ""));
+// The text as the program shows it on plain output in the case's locale.
+std::string Shown(const Case& c, const std::string& utf8) {
+    if (utf8.empty()) return "";
+    const std::string cp866 = Cp866(utf8) + "\r\n";
+    if (!TestingWindowsBuild() && c.Locale.ends_with(".CP1251")) return ShownIn(cp866, "CP1251");
+    return testsupport::Shown(cp866);
 }
 
 class RealFiles : public ::testing::TestWithParam<Case> {};
@@ -329,10 +443,10 @@ TEST_P(RealFiles, RatesOrSaysWhyNot) {
     options.WorkDir = dir.Path;
     options.StdinFromDevNull = true;
     options.Env = {{"LC_ALL", c.Locale}};
-    if (c.Locale == CommaLocale && !TestingWindowsBuild()) {
-        // A Russian locale of the tests' own, so that none need be installed.
-        if (!FileExists(TestLocales() + "/" + CommaLocale)) {
-            SKIP_OR_FAIL_IN_CI("localedef cannot make " + CommaLocale);
+    if (c.Locale.starts_with("ru_RU")) {
+        // A Russian locale of the tests' own (Wine takes only its name).
+        if (!TestingWindowsBuild() && !FileExists(TestLocales() + "/" + c.Locale)) {
+            SKIP_OR_FAIL_IN_CI("localedef cannot make " + c.Locale);
         }
         options.Env["LOCPATH"] = TestLocales();
     }
@@ -340,8 +454,8 @@ TEST_P(RealFiles, RatesOrSaysWhyNot) {
 
     EXPECT_EQ(result.ExitCode, c.ExitCode);
     const bool success = c.Message == Success;
-    EXPECT_EQ(result.Stdout, success ? Shown(c.Message, true) : "");
-    EXPECT_EQ(result.Stderr, success ? "" : Shown(c.Message, true));
+    EXPECT_EQ(result.Stdout, success ? Shown(c, c.Message) : "");
+    EXPECT_EQ(result.Stderr, (success ? "" : Shown(c, c.Message)) + Shown(c, c.Notes));
     EXPECT_EQ(ReadFile(dir.File(c.OutputName)), c.Output);
     // The table keeps its bytes, and the rated table is a file of its own.
     for (const auto& [name, bytes] : c.Files) {

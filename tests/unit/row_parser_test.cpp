@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 using table::ParseRow;
 using namespace std::string_literals;
@@ -16,10 +17,19 @@ constexpr auto Semicolon = table::FieldSeparator::Semicolon;
 
 struct Case {
     std::string Line;
-    char Separator;
+    table::NumberRules Rules;
     bool IsDataRow;
     table::FieldSeparator Fields = Tab;
 };
+
+// A UTF-8 table in a comma locale, "1,180" not settled.
+table::NumberRules Utf8Comma() {
+    table::NumberRules rules(',');
+    rules.Utf8 = true;
+    rules.CommaSettled = false;
+    rules.PointSettled = false;
+    return rules;
+}
 
 class RowCases : public ::testing::TestWithParam<Case> {};
 
@@ -38,7 +48,7 @@ TEST(ParseRow, TakesTheSixNumbersInFieldOrder) {
 
 TEST_P(RowCases, TellsDataRowsFromOtherLines) {
     const Case& c = GetParam();
-    EXPECT_EQ(ParseRow(c.Line, c.Separator, c.Fields).has_value(), c.IsDataRow) << c.Line;
+    EXPECT_EQ(ParseRow(c.Line, c.Rules, c.Fields).has_value(), c.IsDataRow) << c.Line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"\"Tab\there\r\nand line\";1;2;3;4;5;6", '.', true, Semicolon},
                       Case{"Ogre,1,2,3,4,5", '.', false, Comma},
                       Case{"Ogre;1;2;3;4;5;6", '.', false, Comma},
-                      Case{"Ogre\t1\t2\t3\t4\t5\t6", '.', false, Comma}));
+                      Case{"Ogre\t1\t2\t3\t4\t5\t6", '.', false, Comma},
+                      // numbers as spreadsheets show them
+                      Case{"Лич\t\u221230\t1\u00A0180\t1\u202F180\t2 000\t12,5\t100%", Utf8Comma(), true},
+                      Case{"Лич\t1\t2\t3\t4\t5\t\"100%\"", Utf8Comma(), true},
+                      Case{"Лич\t1\t2\t3\t4\t5%\t100", Utf8Comma(), false},  // "%" after the coefficient only
+                      Case{"Лич\t1\t2\t3\t4\t1,180\t100", Utf8Comma(), false},  // 1,18 or 1180
+                      Case{"Лич\t1\t2\t3\t4\t1 2\t100", Utf8Comma(), false}));
 
 TEST(ParseRow, ReadsAQuotedFieldWithoutItsQuotes) {
     const auto inputs = ParseRow("\"Imp\"\t\"10\"\t\"1,5\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"", ',', Tab);
@@ -93,4 +109,24 @@ TEST(ParseRow, ReadsAQuotedFieldWithoutItsQuotes) {
     ASSERT_TRUE(csv);
     EXPECT_EQ(csv->Defense, 1.5L);
     EXPECT_EQ(csv->Coefficient, 100.5L);
+}
+
+// A table rated before: the coefficient ends at its field, and the eighth,
+// the rating, is not read.
+TEST(ParseRow, ReadsARowWithARatingColumn) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Imp\t10\t10\t1\t3\t10\t100\t98", true},
+        {"Imp\t10\t10\t1\t3\t10\t100\t", true},
+        {"Imp\t10\t10\t1\t3\t10\t100", true},
+        {"Imp\t10\t10\t1\t3\t10\t\"100\"\t\"98\"", true},
+        {"Imp\t10\t10\t1\t3\t10\tx\t98", false},
+    };
+    for (const auto& [line, dataRow] : cases) {
+        const auto inputs = ParseRow(line, '.', Tab, true);
+        ASSERT_EQ(inputs.has_value(), dataRow) << line;
+        if (inputs) {
+            EXPECT_EQ(inputs->Coefficient, 100) << line;
+        }
+    }
+    EXPECT_FALSE(ParseRow("Imp\t10\t10\t1\t3\t10\t100\t98", '.', Tab));  // without it: an eighth field
 }

@@ -40,10 +40,21 @@ TEST(SeparatorOf, ReadsACsvTableWhenItsFirstTwoLinesHaveSevenFields) {
         {"Name,Attack,Defense,Min,Max,Health,Coef,,\rImp,10,10,1,3,10,100, \r", FieldSeparator::Comma},
         {header + ",,,,,,", FieldSeparator::Comma},
         {"\xEF\xBB\xBF\"Name, first\",A,B,C,D,E,F\nImp,10,10,1,3,10,100", FieldSeparator::Comma},  // after a mark
+        // rated before: an eighth field, a whole number, or a column named for the rating
+        {"Name;A;D;Min;Max;H;K\nImp;10;12,5;1;3;10;100;98\n", FieldSeparator::Semicolon},
+        {"Name;A;D;Min;Max;H;K;\nImp;10;10;1;3;10;100; -7 \n", FieldSeparator::Semicolon},
+        {"Name;A;D;Min;Max;H;K;\xD0\xA0\xD0\xB5\xD0\xB9\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB3\nImp;10;10;1;3;10;100;\n",
+         FieldSeparator::Semicolon},
+        {"Name,A,D,Min,Max,H,K,Rating\r\nImp,10,10,1,3,10,100,98\r\n", FieldSeparator::Comma},
+        {"Name,A,D,Min,Max,H,K,rating\r\nImp,10,10,1,3,10,100,\r\n", FieldSeparator::Comma},
         // tab-separated, or no table of seven fields
         {"Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef\r\nImp\t10\t10\t1\t3\t10\t100", FieldSeparator::Tab},
         {"Name,Attack\r\nImp,10,10,1,3,10,100\r\n", FieldSeparator::Tab},   // a header of two fields
         {header + "Imp,10,12,5,1,3,10,100\r\n", FieldSeparator::Tab},      // a decimal comma not quoted
+        {header + "Imp,10,10,1,3,10,100,98\r\n", FieldSeparator::Tab},    // as well seven with one decimal comma
+        {"Name,A,D,Min,Max,H,K,Rating\r\nImp,10,12,5,1,3,10,100,98\r\n", FieldSeparator::Tab},  // nine
+        {"Name;A;D;Min;Max;H;K\nImp;10;10;1;3;10;100;9.5\n", FieldSeparator::Tab},
+        {"Name;A;D;Min;Max;H;K;Level\nImp;10;10;1;3;10;100;9\n", FieldSeparator::Tab},
         {header + "Imp,10,10,1,3,10\r\n", FieldSeparator::Tab},
         {header + "Imp,10,10,1,3,10,100,x\r\n", FieldSeparator::Tab},
         {header + "Imp\t10,10,1,3,10,100,7\r\n", FieldSeparator::Tab},    // a TAB outside quotes
