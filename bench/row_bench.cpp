@@ -32,7 +32,7 @@ void BM_ParseAndRate(benchmark::State& state) {
     const SampleRow& sample = SampleRows[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(sample.Label);
     for (auto _ : state) {
-        const auto inputs = table::ParseRow(sample.Line, '.');
+        const auto inputs = table::ParseRow(sample.Line, '.', table::FieldSeparator::Tab);
         if (!inputs) {
             state.SkipWithError("not a data row");
             break;
@@ -48,7 +48,7 @@ void BM_ParseRow(benchmark::State& state) {
     const SampleRow& sample = SampleRows[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(sample.Label);
     for (auto _ : state) {
-        auto inputs = table::ParseRow(sample.Line, '.');
+        auto inputs = table::ParseRow(sample.Line, '.', table::FieldSeparator::Tab);
         benchmark::DoNotOptimize(inputs);
     }
 }
@@ -70,7 +70,7 @@ void BM_ReadLine(benchmark::State& state) {
     for (auto _ : state) {
         table::TablePosition position = table::StartOf(bytes);
         while (position.TableCursor <= position.TableLast) {
-            auto line = table::ReadLine(bytes, position);
+            auto line = table::ReadLine(bytes, position, table::FieldSeparator::Tab);
             benchmark::DoNotOptimize(line);
         }
     }

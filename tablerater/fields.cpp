@@ -9,6 +9,13 @@ bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
 
+bool IsBlankOrSeparators(std::string_view text, FieldSeparator separator) {
+    for (const char c : text) {
+        if (!IsBlankByte(c) && c != ByteOf(separator)) return false;
+    }
+    return true;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlankByte(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlankByte(text.back())) text.remove_suffix(1);
@@ -17,7 +24,8 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string_view BeforeNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-FieldCut CutField(std::string_view line) {
+FieldCut CutField(std::string_view line, FieldSeparator separator) {
+    const char split = ByteOf(separator);
     if (line.starts_with('"')) {
         for (std::size_t quote = line.find('"', 1); quote != std::string_view::npos; quote = line.find('"', quote)) {
             const std::string_view after = line.substr(quote + 1);
@@ -26,14 +34,14 @@ FieldCut CutField(std::string_view line) {
                 continue;
             }
             const Field field{line.substr(1, quote - 1), true};
-            if (after.starts_with('\t')) return {field, true, after.substr(1)};
+            if (after.starts_with(split)) return {field, true, after.substr(1)};
             if (IsBlank(after)) return {field, false, {}};
             ++quote;
         }
     }
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) return {{line, false}, false, {}};
-    return {{line.substr(0, tab), false}, true, line.substr(tab + 1)};
+    const std::size_t at = line.find(split);
+    if (at == std::string_view::npos) return {{line, false}, false, {}};
+    return {{line.substr(0, at), false}, true, line.substr(at + 1)};
 }
 
 std::string TextOf(const Field& field) {

@@ -1,4 +1,5 @@
-// Cuts a table line into its TAB-separated fields.
+// Cuts a table line into its fields: separated by TABs, or in a CSV table by
+// commas or semicolons.
 #pragma once
 
 #include <string>
@@ -6,11 +7,18 @@
 
 namespace table {
 
+// What separates the fields of a table's lines. A table is tab-separated
+// unless its first lines show it to be a CSV table (table_format.h).
+enum class FieldSeparator : char { Tab = '\t', Semicolon = ';', Comma = ',' };
+
+constexpr char ByteOf(FieldSeparator separator) { return static_cast<char>(separator); }
+
 // A field that starts with a double quote and has its closing quote right
-// before a TAB, or before nothing but blanks (bytes 0x00-0x20) to the end of
-// the line, is a quoted field, as spreadsheets and Python's csv module write
-// them: it is read without its quotes, "" inside it stands for one quote,
-// and a TAB inside it belongs to it. Any other quote is an ordinary byte.
+// before the separator, or before nothing but blanks (bytes 0x00-0x20) to the
+// end of the line, is a quoted field, as spreadsheets and Python's csv module
+// write them: it is read without its quotes, "" inside it stands for one
+// quote, and a separator (in a CSV table a TAB or a line end too) inside it
+// belongs to it. Any other quote is an ordinary byte.
 struct Field {
     std::string_view Bytes;  // without the quotes of a quoted field
     bool Quoted = false;
@@ -18,12 +26,12 @@ struct Field {
 
 struct FieldCut {
     Field First;
-    bool TabFollows = false;  // another field follows
-    std::string_view Rest;    // the line after that TAB
+    bool SeparatorFollows = false;  // another field follows
+    std::string_view Rest;          // the line after that separator
 };
 
 // The first field of line and what follows it.
-FieldCut CutField(std::string_view line);
+FieldCut CutField(std::string_view line, FieldSeparator separator);
 
 // The field's text: for a quoted field with each "" read as one quote.
 std::string TextOf(const Field& field);
@@ -33,6 +41,9 @@ std::string TextOf(const Field& field);
 
 // Whether text holds nothing but blanks.
 bool IsBlank(std::string_view text);
+// Whether text holds nothing but blanks and separators: the empty fields a
+// spreadsheet writes after a row's last one, or a whole row of empty fields.
+bool IsBlankOrSeparators(std::string_view text, FieldSeparator separator);
 // text without the blanks at its start and its end.
 std::string_view TrimBlanks(std::string_view text);
 // text up to its first NUL: what a reader of C strings sees of it.

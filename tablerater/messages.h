@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cp866_literal.h"
+#include "field_value.h"
 #include "line_verdict.h"
 #include "table_format.h"
 
@@ -30,6 +32,11 @@ inline constexpr std::string_view NoTableMessage =
 inline constexpr std::string_view NoMemoryMessage = Message<"Не могу загрузить файл в память. Файл слишком велик">;
 inline constexpr std::string_view NoOutputMessage = Message<"Произошла ошибка при создании выходного файла!">;
 inline constexpr std::string_view SuccessMessage = Message<"Всё прошло успешно!">;
+// Under the success message, when every coefficient is below 10 and some
+// are fractions: percent cells saved as their values (100% as 1).
+inline constexpr std::string_view RawPercentMessage =
+    Message<"Внимание: все коэффициенты меньше 10, и есть дробные - похоже, это ячейки в процентах, сохранённые "
+            "как доли (1 = 100%): рейтинги занижены! Сохраните таблицу с числами, как они показаны.">;
 inline constexpr std::string_view OutputIsTableMessage =
     Message<"Таблица уже имеет расширение .out: выходной файл заменил бы её!">;
 
@@ -44,8 +51,6 @@ std::string FileNameLine();
 // semicolons, that the table looks comma- or semicolon-separated and must be
 // saved as tab-separated text.
 std::string NoRowsMessage(table::Separators separators);
-// "Таблица сохранена в кодировке UTF-16: ..." with how to save it.
-std::string Utf16TableMessage();
 // "Внимание: строка 1 таблицы похожа на строку существа ..." under the final
 // message when the header itself reads as a creature row.
 std::string HeaderIsRowMessage();
@@ -68,7 +73,21 @@ std::string WriteFailedMessage(std::uint64_t lineNumber);
 //   "лишнее поле в столбце 8, после седьмого: "x""
 //   "нет столбца K (Коэффициент)!" (the row ends before it).
 // At most MaxMessageBytes.
-std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict& verdict, char decimalSeparator);
+//   "в столбце 6 (Здоровье) "1,180" - это 1,18 или 1180? Уберите в формате
+//    ячеек разделитель групп разрядов и сохраните таблицу снова!"
+//   "в столбце 6 (Здоровье) разряды разделены байтом A0, а кодировка таблицы
+//    неизвестна: сохраните её в UTF-8 или без разделителей групп разрядов!
+//    "1 180"" (a single-byte table in an encoding not known)
+// A minus sign shows as "-", a no-break space (UTF-8, or the byte of a
+// single-byte table's known encoding) as CP866's no-break space.
+std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict& verdict,
+                             const table::NumberRules& rules);
+// "Существ с рейтингом: N. Выходной файл: ", the .out's name to follow:
+// the summary under the success message, on the screen only.
+std::string SummaryMessage(std::uint64_t rated);
+// "Без рейтинга (заголовки разделов): строки 5, 14": the section headings
+// copied unrated, as many as fit in MaxMessageBytes, then ", ...".
+std::string SectionRowsMessage(const std::vector<std::uint64_t>& lines);
 // "Строка N таблицы - не строка существа, а после неё есть строки существ:
 // они не обработаны!"
 std::string RowsFollowMessage(std::uint64_t lineNumber);

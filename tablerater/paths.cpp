@@ -7,7 +7,7 @@ namespace batch {
 
 std::string TablePathFromConfig(std::string_view config) {
     std::string decoded;
-    if (table::IsUtf16(config)) {
+    if (table::HasUtf16Mark(config)) {
         decoded = Utf8FromUtf16(config.substr(2), config.starts_with("\xFE"));
         config = decoded;
     } else if (config.starts_with("\xEF\xBB\xBF")) {

@@ -6,11 +6,11 @@
 
 namespace batch {
 
-std::uint64_t LinesIn(std::string_view table) {
+std::uint64_t LinesIn(std::string_view table, table::FieldSeparator separator) {
     table::TablePosition position = table::StartOf(table);
     std::uint64_t lines = 0;
     do {
-        table::ReadLine(table, position);
+        table::ReadLine(table, position, separator);
         ++lines;
     } while (position.TableCursor <= position.TableLast);
     return lines;
@@ -25,12 +25,14 @@ bool ProgressDue(const Progress& progress, Clock::time_point now) {
     return progress.Showing ? now - progress.LastShown >= ProgressInterval : now - progress.Started >= ProgressDelay;
 }
 
-Progress StartProgress(std::string_view table) { return {0, Clock::now(), {}, false, table}; }
+Progress StartProgress(std::string_view table, table::FieldSeparator separator) {
+    return {0, Clock::now(), {}, false, table, separator};
+}
 
 void UpdateProgress(Progress& progress, std::uint64_t linesDone) {
     const Clock::time_point now = Clock::now();
     if (!ProgressDue(progress, now)) return;
-    if (!progress.Showing) progress.TotalLines = LinesIn(progress.Table);
+    if (!progress.Showing) progress.TotalLines = LinesIn(progress.Table, progress.Separator);
     console::painted::ShowStatus(ProgressText(linesDone, progress.TotalLines));
     progress.LastShown = now;
     progress.Showing = true;

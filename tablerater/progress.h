@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "fields.h"
+
 namespace batch {
 
 using Clock = std::chrono::steady_clock;
@@ -20,10 +22,11 @@ struct Progress {
     Clock::time_point LastShown;
     bool Showing = false;
     std::string_view Table;
+    table::FieldSeparator Separator = table::FieldSeparator::Tab;
 };
 
 // The count of the table's lines, as the line reader cuts them.
-std::uint64_t LinesIn(std::string_view table);
+std::uint64_t LinesIn(std::string_view table, table::FieldSeparator separator);
 
 // "Обработано строк: N из M" (CP866).
 std::string ProgressText(std::uint64_t linesDone, std::uint64_t totalLines);
@@ -33,7 +36,7 @@ std::string ProgressText(std::uint64_t linesDone, std::uint64_t totalLines);
 bool ProgressDue(const Progress& progress, Clock::time_point now);
 
 // A run that ends within ProgressDelay never counts the table's lines.
-Progress StartProgress(std::string_view table);
+Progress StartProgress(std::string_view table, table::FieldSeparator separator);
 // Called after every line: shows the lines done when due. The final
 // message, painted on the progress's row, blanks it.
 void UpdateProgress(Progress& progress, std::uint64_t linesDone);

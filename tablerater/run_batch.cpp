@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fields.h"
 #include "decimal_separator.h"
@@ -13,6 +15,8 @@
 #include "console.h"
 #include "path_text.h"
 #include "paths.h"
+#include "no_break_space.h"
+#include "percent_cells.h"
 #include "process_setup.h"
 #include "progress.h"
 #include "rating.h"
@@ -20,6 +24,8 @@
 #include "stop_with_message.h"
 #include "table_format.h"
 #include "table_reader.h"
+#include "table_survey.h"
+#include "utf16.h"
 
 namespace batch {
 namespace {
@@ -27,9 +33,17 @@ namespace {
 // The table, read whole into one block that lives until the program ends.
 struct LoadedTable {
     std::unique_ptr<char[]> Block;
-    std::string_view Bytes;
+    std::string_view Bytes;  // the table's text: its bytes, or those of a UTF-16 table read as UTF-8
+    table::Encoding Encoding = table::Encoding::Bytes;
     files::FileIdentity Identity;
     files::Spelling PathSpelling = files::Spelling::Native;
+};
+
+// The rated table, written in the table's own encoding.
+struct RatedTable {
+    files::OutputFile File;
+    table::Encoding Encoding = table::Encoding::Bytes;
+    std::string Encoded;  // a line in UTF-16, its room kept from line to line
 };
 
 std::string ReadTablePath() {
@@ -82,28 +96,62 @@ LoadedTable LoadTable(const std::string& path, bool named) {
     files::Close(file);
     if (got < 0) StopAtTable(path, named);
     table.Bytes = std::string_view(table.Block.get(), static_cast<std::size_t>(got));
+    table.Encoding = table::EncodingOf(table.Bytes);
     return table;
 }
 
-// A line goes out straight from the loaded table, followed by its tail.
-void Write(files::OutputFile& output, std::string_view line, std::string_view tail, std::uint64_t lineNumber) {
-    if (!files::WriteDurably(output, {line, tail})) {
-        StopWithMessage(console::LightRed, WriteFailedMessage(lineNumber));
+// A UTF-16 table is read as UTF-8 text, written over the table's own bytes
+// where it fits, else into a block of its own that takes the table's place:
+// the table is held once.
+void ReadAsUtf8(LoadedTable& table) {
+    const bool bigEndian = table.Encoding == table::Encoding::Utf16Be;
+    const Utf16Text text = MeasureUtf16(table.Bytes, bigEndian);
+    std::unique_ptr<char[]> block;
+    char* end = table.Block.get() + (table.Bytes.size() & ~std::size_t{1});
+    if (!text.FitsInPlace) {
+        block.reset(new (std::nothrow) char[text.Size + 1]);
+        if (!block) StopWithMessage(console::LightRed, NoMemoryMessage);
+        end = block.get() + text.Size;
     }
+    WriteUtf16Text(table.Bytes, bigEndian, end);
+    if (block) table.Block = std::move(block);
+    table.Bytes = std::string_view(end - text.Size, text.Size);
+}
+
+// A line and its tail as the rated table holds them: as they are, or for a
+// UTF-16 table in UTF-16 again, in output.Encoded.
+std::string_view Encoded(RatedTable& output, std::string_view line, std::string_view tail) {
+    const bool bigEndian = output.Encoding == table::Encoding::Utf16Be;
+    output.Encoded.clear();
+    AppendUtf16(output.Encoded, line, bigEndian);
+    AppendUtf16(output.Encoded, tail, bigEndian);
+    return output.Encoded;
+}
+
+// A line goes out straight from the loaded table, followed by its tail.
+void Write(RatedTable& output, std::string_view line, std::string_view tail, std::uint64_t lineNumber) {
+    const bool written = output.Encoding == table::Encoding::Bytes
+                             ? files::WriteDurably(output.File, {line, tail})
+                             : files::WriteDurably(output.File, {Encoded(output, line, tail)});
+    if (!written) StopWithMessage(console::LightRed, WriteFailedMessage(lineNumber));
 }
 
 // The rated table, created with its header on disk under a name that is on
 // disk too, so that a power cut from here on keeps the rated table.
-files::OutputFile StartOutput(const std::string& outputPath, const LoadedTable& table,
-                              const table::TableLine& header) {
+RatedTable StartOutput(const std::string& outputPath, const LoadedTable& table, const table::TableLine& header) {
     // A table already named *.out would be replaced by its own rated copy.
     // Another name of it (a symbolic link, one of its hard links) is only
     // a name: that goes, and the table stays.
     if (files::DeletingLosesFile(outputPath, table.PathSpelling, table.Identity)) {
         StopWithMessage(console::LightRed, OutputIsTableMessage);
     }
-    files::OutputFile output;
-    switch (files::StartOutput(outputPath, table.PathSpelling, {header.Bytes, table::OutputLineEnd(header)}, output)) {
+    RatedTable output{{}, table.Encoding, {}};
+    const std::string_view headerEnd = table::OutputLineEnd(header);
+    const files::OutputStart started =
+        table.Encoding == table::Encoding::Bytes
+            ? files::StartOutput(outputPath, table.PathSpelling, {header.Bytes, headerEnd}, output.File)
+            : files::StartOutput(outputPath, table.PathSpelling, {Encoded(output, header.Bytes, headerEnd)}, output.File);
+    switch (started) {
         case files::OutputStart::Started:
             break;
         case files::OutputStart::NotCreated:
@@ -114,11 +162,30 @@ files::OutputFile StartOutput(const std::string& outputPath, const LoadedTable& 
     return output;
 }
 
-// A header that reads as a creature row is most likely a table without its
-// header: its first creature is copied unrated, which the user is told of
-// under the final message.
-void WarnOfHeaderRow(bool headerIsRow) {
-    if (headerIsRow) console::painted::WriteFailureLine(console::Yellow, HeaderIsRowMessage());
+// What the run knows of the table besides its current line.
+struct Run {
+    table::NumberRules Rules;
+    table::FieldSeparator Separator = table::FieldSeparator::Tab;
+    bool Settled = false;  // the rules' separators looked up in the whole table
+    table::RatingColumn Column = table::RatingColumn::None;
+    bool HeaderIsRow = false;
+    std::vector<std::uint64_t> SectionRows;
+    CoefficientWatch Coefficients;
+    std::uint64_t Rated = 0;
+};
+
+// The lines under the final message: section headings copied unrated, a
+// header that reads as a creature row (most likely a table without its
+// header: its first creature is copied unrated) and coefficients that look
+// like percent cells saved as fractions. Whether any was shown.
+bool ShowNotes(const Run& run) {
+    if (!run.SectionRows.empty()) {
+        console::painted::WriteFailureLine(console::Yellow, SectionRowsMessage(run.SectionRows));
+    }
+    if (run.HeaderIsRow) console::painted::WriteFailureLine(console::Yellow, HeaderIsRowMessage());
+    const bool rawPercent = LooksLikeRawPercent(run.Coefficients);
+    if (rawPercent) console::painted::WriteFailureLine(console::Yellow, RawPercentMessage);
+    return !run.SectionRows.empty() || run.HeaderIsRow || rawPercent;
 }
 
 // The run ends at a line that is not a data row. Quietly, with the line's
@@ -126,22 +193,55 @@ void WarnOfHeaderRow(bool headerIsRow) {
 // nothing of the line, when it is a creature row that cannot be read,
 // creature rows follow it, or it is the first line after the header and
 // holds text: a table without a single creature row.
-[[noreturn]] void EndAt(files::OutputFile& output, const LoadedTable& table, table::TablePosition position,
-                        std::string_view line, std::uint64_t lineNumber, char decimalSeparator, bool headerIsRow) {
-    const table::LineVerdict verdict = table::JudgeLine(line, decimalSeparator);
+[[noreturn]] void EndAt(RatedTable& output, const LoadedTable& table, table::TablePosition position,
+                        std::string_view line, std::uint64_t lineNumber, const Run& run) {
+    const table::FieldSeparator separator = run.Separator;
+    const table::LineVerdict verdict = table::JudgeLine(line, run.Rules, separator);
     if (verdict.Kind == table::LineKind::BrokenRow) {
-        StopWithMessage(console::LightRed, BrokenRowMessage(lineNumber, verdict, decimalSeparator));
+        StopWithMessage(console::LightRed, BrokenRowMessage(lineNumber, verdict, run.Rules));
     }
-    if (lineNumber == 2 && !table::IsBlank(line)) {
+    if (lineNumber == 2 && !table::IsBlankOrSeparators(line, separator)) {
         StopWithMessage(console::LightRed, NoRowsMessage(table::SeparatorsOf(line)));
     }
-    if (table::CreatureRowsFollow(table.Bytes, position, decimalSeparator)) {
+    if (table::CreatureRowsFollow(table.Bytes, position, run.Rules, separator)) {
         StopWithMessage(console::LightRed, RowsFollowMessage(lineNumber));
     }
     Write(output, line, {}, lineNumber);
-    WarnOfHeaderRow(headerIsRow);
-    if (headerIsRow) console::painted::WaitKey();  // the warning is the run's only message
+    if (ShowNotes(run)) console::painted::WaitKey();  // the notes are the run's only message
     console::painted::ExitProgram(0);
+}
+
+// The rated line in two parts: where the table has a rating column and the
+// line an eighth field, the rating replaces that field; else it follows the
+// line after the table's separator. The line keeps its own end.
+std::pair<std::string_view, std::string> RatedLine(const table::TableLine& line, std::int32_t rating,
+                                                   table::RatingColumn column, table::FieldSeparator separator) {
+    std::string tail = std::to_string(rating);
+    const auto eighth =
+        column == table::RatingColumn::None ? std::nullopt : table::EighthField(line.Bytes, separator);
+    std::string_view head = line.Bytes;
+    if (eighth) {
+        head = line.Bytes.substr(0, eighth->Begin);
+        tail += line.Bytes.substr(eighth->End);
+    } else {
+        tail.insert(0, 1, table::ByteOf(separator));
+    }
+    tail += table::OutputLineEnd(line);
+    return {head, std::move(tail)};
+}
+
+// The summary under the success message, on the screen only: how many
+// creatures were rated, and the .out's name as the user would write it.
+void ShowSummary(std::uint64_t rated, const std::string& outputPath) {
+    const ShownPath shown = PathForMessage(outputPath);
+    const std::string summary = SummaryMessage(rated);  // the text only points at it
+    console::Text text(summary);
+    if (shown.AsIs) {
+        text.AddAsIs(shown.Bytes);
+    } else {
+        text.Add(shown.Bytes);
+    }
+    console::painted::WriteScreenLine(console::LightGrey, text);
 }
 
 }  // namespace
@@ -150,37 +250,62 @@ void RunBatch(const std::optional<std::string>& namedTable) {
     console::painted::Open(80, 25);
     PrepareProcess();
     const char decimalSeparator = table::LocaleDecimalSeparator();
+    const char noBreakSpace = table::LocaleNoBreakSpace();
 
     const std::string tablePath = namedTable ? *namedTable : ReadTablePath();
-    const LoadedTable table = LoadTable(tablePath, namedTable.has_value());
-    if (table::IsUtf16(table.Bytes)) StopWithMessage(console::LightRed, Utf16TableMessage());
+    LoadedTable table = LoadTable(tablePath, namedTable.has_value());
+    if (table.Encoding != table::Encoding::Bytes) ReadAsUtf8(table);
+    const std::string outputPath = OutputPathFor(tablePath);
 
+    Run run;
+    run.Rules = table::RulesFor(table.Bytes, decimalSeparator, noBreakSpace);
+    run.Separator = table::SeparatorOf(table.Bytes);
+    const table::FieldSeparator separator = run.Separator;
+    run.Column = table::RatingColumnOf(table.Bytes, run.Rules, separator);
     table::TablePosition position = table::StartOf(table.Bytes);
     std::uint64_t lineNumber = 1;
-    const table::TableLine header = table::ReadLine(table.Bytes, position);
-    files::OutputFile output = StartOutput(OutputPathFor(tablePath), table, header);
-    const bool headerIsRow = table::JudgeLine(header.Bytes, decimalSeparator).Kind == table::LineKind::DataRow;
+    const table::TableLine header = table::ReadLine(table.Bytes, position, separator);
+    RatedTable output = StartOutput(outputPath, table, header);
+    run.HeaderIsRow = table::JudgeLine(header.Bytes, run.Rules, separator).Kind == table::LineKind::DataRow;
 
     // Every rated row goes to disk before the next is read, so an
     // interrupted run keeps every finished row.
-    std::string tail;
-    Progress progress = StartProgress(table.Bytes);
+    const bool ratingColumn = run.Column != table::RatingColumn::None;
+    Progress progress = StartProgress(table.Bytes, separator);
     do {
         ++lineNumber;
-        const table::TableLine line = table::ReadLine(table.Bytes, position);
-        const auto inputs = table::ParseRow(line.Bytes, decimalSeparator);
-        if (!inputs) EndAt(output, table, position, line.Bytes, lineNumber, decimalSeparator, headerIsRow);
+        const table::TableLine line = table::ReadLine(table.Bytes, position, separator);
+        auto inputs = table::ParseRow(line.Bytes, run.Rules, separator, ratingColumn);
+        // A "1,180" is read only once the whole table has told whether its
+        // commas are decimal ones; the table is looked through at the first
+        // line that is not read, not before.
+        if (!inputs && !run.Settled) {
+            run.Rules = table::Settled(table.Bytes, run.Rules, separator);
+            run.Settled = true;
+            inputs = table::ParseRow(line.Bytes, run.Rules, separator, ratingColumn);
+        }
+        if (!inputs) {
+            if (!table::IsSectionHeading(line.Bytes, separator) ||
+                !table::CreatureRowsFollow(table.Bytes, position, run.Rules, separator)) {
+                EndAt(output, table, position, line.Bytes, lineNumber, run);
+            }
+            Write(output, line.Bytes, table::OutputLineEnd(line), lineNumber);
+            run.SectionRows.push_back(lineNumber);
+            UpdateProgress(progress, lineNumber);
+            continue;
+        }
         const auto rating = rating::ComputeRating(*inputs, rating::RoundingRule::HalfToEven);
         if (!rating) StopWithMessage(console::LightRed, UnrateableRowMessage(lineNumber));
-        // Each row keeps its own line end.
-        tail = '\t' + std::to_string(*rating);
-        tail += table::OutputLineEnd(line);
-        Write(output, line.Bytes, tail, lineNumber);
+        const auto [head, tail] = RatedLine(line, *rating, run.Column, separator);
+        Write(output, head, tail, lineNumber);
+        Watch(run.Coefficients, inputs->Coefficient);
+        ++run.Rated;
         UpdateProgress(progress, lineNumber);
     } while (position.TableCursor <= position.TableLast);
 
     console::painted::WriteLineColored(console::Yellow, SuccessMessage);
-    WarnOfHeaderRow(headerIsRow);
+    ShowSummary(run.Rated, outputPath);
+    ShowNotes(run);
     console::painted::WaitKey();
     console::painted::ExitProgram(0);
 }

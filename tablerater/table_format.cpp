@@ -1,8 +1,89 @@
 #include "table_format.h"
 
-namespace table {
+#include <optional>
 
-bool IsUtf16(std::string_view table) { return table.starts_with("\xFF\xFE") || table.starts_with("\xFE\xFF"); }
+#include "table_reader.h"
+#include "table_survey.h"
+
+namespace table {
+namespace {
+
+constexpr std::size_t RowFields = 7;
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Whether the first line of text, in UTF-16 whose NUL byte of each ASCII
+// character is at nulAt (1: little-endian, 0: big-endian), holds at least
+// one character, has a NUL there in every code unit, and ends in a CR or LF.
+bool FirstLineIsAsciiUtf16(std::string_view text, std::size_t nulAt) {
+    for (std::size_t unit = 0; unit + 1 < text.size(); unit += 2) {
+        if (text[unit + nulAt] != '\0') return false;
+        if (IsLineEnd(text[unit + 1 - nulAt])) return unit > 0;
+    }
+    return false;
+}
+
+// The eighth field of a line that splits into seven fields or more at
+// separator, with no TAB outside its quoted fields and nothing but blanks
+// after the eighth (empty when it has seven); nothing for any other line.
+std::optional<std::string_view> EighthOfSevenFields(std::string_view line, FieldSeparator separator) {
+    std::size_t count = 0;
+    std::string_view eighth;
+    for (FieldCut cut{{}, true, line}; cut.SeparatorFollows;) {
+        cut = CutField(cut.Rest, separator);
+        ++count;
+        if (!cut.First.Quoted && cut.First.Bytes.find('\t') != std::string_view::npos) return std::nullopt;
+        if (count == RowFields + 1) eighth = cut.First.Bytes;
+        if (count > RowFields + 1 && !IsBlank(cut.First.Bytes)) return std::nullopt;
+    }
+    if (count < RowFields) return std::nullopt;
+    return eighth;
+}
+
+bool IsWholeNumber(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether a CSV table with this header and line 2 is read with separator.
+// Line 2 may have an eighth field, an earlier rating, that is a whole
+// number; with commas only when the header names that column, since
+// "Imp,10,12,5,1,3,10,100" may as well be seven fields with an unquoted
+// decimal comma, which must never be rated as eight.
+bool IsCsvWith(std::string_view header, std::string_view second, FieldSeparator separator) {
+    const auto headerEighth = EighthOfSevenFields(header, separator);
+    const auto secondEighth = EighthOfSevenFields(second, separator);
+    if (!headerEighth || !secondEighth) return false;
+    const bool named = IsRatingName(*headerEighth);
+    if (!named && !IsBlank(*headerEighth)) return false;
+    if (IsBlank(*secondEighth)) return true;
+    return IsWholeNumber(*secondEighth) && (named || separator == FieldSeparator::Semicolon);
+}
+
+}  // namespace
+
+bool HasUtf16Mark(std::string_view text) { return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"); }
+
+Encoding EncodingOf(std::string_view table) {
+    if (HasUtf16Mark(table)) return table.starts_with('\xFF') ? Encoding::Utf16Le : Encoding::Utf16Be;
+    if (FirstLineIsAsciiUtf16(table, 1)) return Encoding::Utf16Le;
+    if (FirstLineIsAsciiUtf16(table, 0)) return Encoding::Utf16Be;
+    return Encoding::Bytes;
+}
+
+FieldSeparator SeparatorOf(std::string_view table) {
+    for (const FieldSeparator separator : {FieldSeparator::Semicolon, FieldSeparator::Comma}) {
+        TablePosition position = StartOf(table);
+        std::string_view header = ReadLine(table, position, separator).Bytes;
+        // A byte-order mark (UTF-8, or UTF-16 read as UTF-8) is no part of
+        // the first field, which may then be quoted.
+        if (header.starts_with("\xEF\xBB\xBF")) header.remove_prefix(3);
+        const std::string_view second = ReadLine(table, position, separator).Bytes;
+        if (IsCsvWith(header, second, separator)) return separator;
+    }
+    return FieldSeparator::Tab;
+}
 
 Separators SeparatorsOf(std::string_view line) {
     if (line.find('\t') != std::string_view::npos) return Separators::Tabs;

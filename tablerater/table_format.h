@@ -1,14 +1,37 @@
-// Tables that are no tab-separated text: told from their bytes before any
-// row is read, so that a whole table is never left unrated in silence.
+// How a table is written, told from its bytes before any row is read: its
+// encoding, and what separates its fields.
 #pragma once
 
 #include <string_view>
 
+#include "fields.h"
+
 namespace table {
 
-// A table saved as UTF-16 (a spreadsheet's "Unicode text"): it starts with
-// the byte-order mark FF FE or FE FF.
-bool IsUtf16(std::string_view table);
+enum class Encoding {
+    Bytes,    // read as they are: UTF-8 or any single-byte encoding
+    Utf16Le,  // UTF-16 (a spreadsheet's "Unicode text"), little-endian
+    Utf16Be,  // ... big-endian
+};
+
+// Whether text starts with a UTF-16 byte-order mark, FF FE (little-endian)
+// or FE FF (big-endian).
+bool HasUtf16Mark(std::string_view text);
+
+// A table in UTF-16 starts with its byte-order mark (FF FE, FE FF), or its
+// first line, ended by a CR or LF code unit, holds at least one character
+// and a NUL in every second byte: ASCII text in UTF-16 without the mark.
+// Anything else is read as it is.
+Encoding EncodingOf(std::string_view table);
+
+// A CSV table: its header and line 2 hold no TAB (outside quoted fields) and
+// both split into seven fields (any after the seventh empty) at semicolons,
+// or else at commas. A rated table's line 2 may have an eighth field, a
+// whole number (an earlier rating), where the header's eighth is empty or
+// absent, or names the rating column ("Рейтинг", "Rating"); in a
+// comma-separated table only where the header names it. Tab-separated
+// (FieldSeparator::Tab) otherwise.
+FieldSeparator SeparatorOf(std::string_view table);
 
 // What separates the columns of a line that is not a creature row, as far
 // as its bytes tell: TABs (it holds one), commas or semicolons and no TAB (a

@@ -46,6 +46,11 @@ constexpr Utf8Sequence FirstUtf8Sequence(std::string_view bytes) {
     return sequence;
 }
 
+// The bytes of a character (at most U+10FFFF) in UTF-8: 1 to 4.
+constexpr std::size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+// Writes the UTF-8 of a character (at most U+10FFFF; a surrogate's value
+// gets the three bytes of its form) at into; the count of bytes written.
+std::size_t PutUtf8(char32_t c, char* into);
 // Appends the UTF-8 of a character (at most U+10FFFF).
 void AppendUtf8(std::string& text, char32_t c);
 

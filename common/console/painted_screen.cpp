@@ -105,6 +105,10 @@ void Open(std::int16_t width, std::int16_t height) {
 void WriteLineColored(std::uint8_t color, const Text& text) { PaintLine(color, text, Stream::Output); }
 void WriteFailureLine(std::uint8_t color, const Text& text) { PaintLine(color, text, Stream::Error); }
 
+void WriteScreenLine(std::uint8_t color, const Text& text) {
+    if (backend::State().OutputIsConsole) PaintLine(color, text, Stream::Output);
+}
+
 void ShowStatus(std::string_view cp866) {
     if (!backend::State().OutputIsConsole) return;
     const int x = g_area.CursorX;

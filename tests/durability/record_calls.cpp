@@ -18,6 +18,12 @@
 // last name as given; paths and bytes are percent-encoded (every byte
 // outside '!'..'~', and '%'). Failed opens and writes, and calls on other
 // files, are not recorded.
+//
+// The library defines the calls under both their names (open and open64...),
+// so the headers must not turn one into the other: the build's large-file
+// setting is taken back here, where the calls are 64-bit already.
+#undef _FILE_OFFSET_BITS
+#undef _TIME_BITS
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>

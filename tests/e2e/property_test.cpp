@@ -1,14 +1,17 @@
 // tablerater over random tables with CR LF, LF, CR-only, CR CR LF or mixed
 // line ends: the rated table is the input with every data row followed by
-// TAB, its rating and its own line end, up to the first line that is not a
-// data row. That line ends the run quietly when nothing is lost (it is no
-// broken creature row and no creature row follows it); otherwise the run
-// stops with a message naming it and the rated table ends before it. Names
-// are random CP866 text, numbers come in every form the table allows, some
-// fields in double quotes. The expected file is put together here from what
-// each generated line is meant to be; only the rating digits come from the
-// rating formula itself, fed with the values of the plain
-// decimal forms of the fields.
+// the separator, its rating and its own line end, up to the first line that
+// is not a data row. That line ends the run quietly when nothing is lost (it
+// is no broken creature row and no creature row follows it); otherwise the
+// run stops with a message naming it and the rated table ends before it.
+// Names are random CP866 text, numbers come in every form the table allows,
+// some fields in double quotes. The tables are tab-separated, or CSV tables
+// with commas or semicolons (whose quoted names hold separators and line
+// ends), in single bytes or in UTF-16 (names then of Unicode letters, the
+// table and the expected file turned into UTF-16 by the system's iconv). The
+// expected file is put together here from what each generated line is meant
+// to be; only the rating digits come from the rating formula itself, fed
+// with the values of the plain decimal forms of the fields.
 #include <gtest/gtest.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -27,6 +30,7 @@
 #include "temp_dir.h"
 #include "test_environment.h"
 #include "test_files.h"
+#include "utf16_text.h"
 
 using namespace testsupport;
 
@@ -39,6 +43,26 @@ std::size_t Pick(Random& random, std::size_t count) {
 }
 bool OneIn(Random& random, std::size_t count) { return Pick(random, count) == 0; }
 char Digit(Random& random) { return static_cast<char>('0' + Pick(random, 10)); }
+
+// How a table is written: its field separator and its encoding.
+enum class Encoding { Bytes, Utf16LeMarked, Utf16BeMarked, Utf16LeBare };
+struct Style {
+    table::FieldSeparator Fields = table::FieldSeparator::Tab;
+    Encoding Encoded = Encoding::Bytes;
+
+    char Separator() const { return table::ByteOf(Fields); }
+    bool Csv() const { return Fields != table::FieldSeparator::Tab; }
+    bool Unicode() const { return Encoded != Encoding::Bytes; }
+    // The table's bytes for its text (UTF-8 in UTF-16).
+    std::string Bytes(const std::string& text) const {
+        switch (Encoded) {
+            case Encoding::Utf16LeMarked: return "\xFF\xFE" + Utf16(text);
+            case Encoding::Utf16BeMarked: return "\xFE\xFF" + Utf16(text, true);
+            case Encoding::Utf16LeBare: return Utf16(text);
+            default: return text;
+        }
+    }
+};
 
 std::string Digits(Random& random, std::size_t count) {
     std::string digits;
@@ -65,7 +89,7 @@ std::string Padding(Random& random) {
 // Every number form: a sign or none; digits before the point, after it, or
 // both (.5 and 5. included); an exponent with e or E and a sign or none;
 // padding around; the locale's comma for the point; a NUL and junk after it.
-Field NumberField(Random& random, bool negativeAllowed, char separator) {
+Field NumberField(Random& random, bool negativeAllowed, char separator, const Style& style) {
     static const char* const signs[] = {"", "", "+", "-"};
     std::string sign = signs[Pick(random, 4)];
     if (sign == "-" && !negativeAllowed) sign = "";
@@ -73,6 +97,9 @@ Field NumberField(Random& random, bool negativeAllowed, char separator) {
     std::string fraction = Digits(random, Pick(random, 5));
     const bool point = !fraction.empty() || OneIn(random, 3);
     if (whole.empty() && fraction.empty()) fraction = Digit(random);
+    // Never "1.180": one to three digits, the first not 0, and three after
+    // the point might be digit groups, which a table must settle first.
+    if (!whole.empty() && whole[0] != '0' && fraction.size() == 3) fraction += Digit(random);
     std::string exponent;
     if (OneIn(random, 4)) {
         static const char* const exponentSigns[] = {"", "+", "-"};
@@ -84,7 +111,9 @@ Field NumberField(Random& random, bool negativeAllowed, char separator) {
     if (separator != '.' && point && OneIn(random, 2)) text[text.find('.')] = separator;
     text = Padding(random) + text + Padding(random);
     if (OneIn(random, 12)) text += std::string(1, '\0') + "x1";  // the field ends at its NUL
-    if (OneIn(random, 5)) text = '"' + text + '"';               // a quoted field, as a quote-all export writes it
+    // a quoted field, as a quote-all export writes it; in a CSV table one
+    // that holds the separator (a decimal comma) always is
+    if (OneIn(random, 5) || (style.Csv() && text.find(style.Separator()) != std::string::npos)) text = '"' + text + '"';
     return {text, plain};
 }
 
@@ -93,9 +122,18 @@ rating::Extended Plain(const Field& field) { return rating::DecimalValue<rating:
 // The largest value each field may have, so that every rating fits.
 constexpr long double Bounds[] = {300, 200, 100, 100, 10000, 1000};
 
-std::string Name(Random& random) {
+// Letters of a UTF-16 table's names: ASCII and control characters, Cyrillic,
+// a CJK character (three bytes in UTF-8), one beyond 16 bits (a surrogate
+// pair in UTF-16) and the minus sign.
+const char* const UnicodeLetters[] = {"A", "z", " ", "7", "\x0B", "\x1A", "Б", "ж", "ё", "Я", "龍", "🐉", "−"};
+
+std::string Name(Random& random, const Style& style) {
     std::string name;
     for (std::size_t n = Pick(random, 13); n > 0; --n) {
+        if (style.Unicode()) {
+            name += UnicodeLetters[Pick(random, std::size(UnicodeLetters))];
+            continue;
+        }
         switch (Pick(random, 8)) {
             case 0: name += static_cast<char>('A' + Pick(random, 26)); break;
             case 1: name += ' '; break;
@@ -120,34 +158,42 @@ struct Line {
     std::string End = "\r\n";
     std::optional<rating::RatingInputs> Values{};  // from the plain forms, for data rows
     bool Broken = false;
-    std::size_t NameBytes = 0;  // where the name field ends
+    bool Heading = false;           // text in the name field only: a section heading when rows follow
+    std::size_t NameBytes = 0;      // where the name field ends
+    std::size_t LastSeparator = 0;  // where the separator before the last field is
 };
 
-// A name, sometimes quoted with a TAB and a quote ("") inside, as Python's
-// csv module writes it.
-std::string NameField(Random& random) {
-    const std::string name = Name(random);
-    return OneIn(random, 5) ? "\"" + name + "\t\"\"" + Name(random) + "\"" : name;
+// A name, sometimes quoted with the separator and a quote ("") inside, as
+// Python's csv module writes it; in a CSV table a TAB, a CR or an LF too.
+std::string NameField(Random& random, const Style& style) {
+    const std::string name = Name(random, style);
+    if (!OneIn(random, 5)) return name;
+    static const char* const inCsv[] = {"\t", "\r\n", "\n", "\r", ""};
+    const std::string more = style.Csv() ? inCsv[Pick(random, std::size(inCsv))] : "";
+    return "\"" + name + style.Separator() + "\"\"" + Name(random, style) + more + "\"";
 }
 
 // The line end the rated table gives a line: its own, CR LF for none.
 std::string RatedEnd(const std::string& end) { return end.empty() ? "\r\n" : end; }
 
-// withTail: TABs or blanks may follow the last field.
-Line DataRow(Random& random, char separator, bool withTail = true) {
-    Line line{NameField(random), true};
+// withTail: separators or blanks may follow the last field.
+Line DataRow(Random& random, char separator, const Style& style, bool withTail = true) {
+    Line line{NameField(random, style), true};
     line.NameBytes = line.Bytes.size();
     rating::Extended values[6];
     for (std::size_t i = 0; i < 6; ++i) {
         Field field;
         do {
             // Attack may go a little below 0, Defense anywhere below it.
-            field = NumberField(random, i <= 1, separator);
+            field = NumberField(random, i <= 1, separator, style);
             values[i] = Plain(field);
         } while (values[i] > Bounds[i] || (i == 0 && values[i] <= -20) || values[i] == -777);
-        line.Bytes += "\t" + field.Text;
+        line.LastSeparator = line.Bytes.size();
+        line.Bytes += style.Separator();
+        line.Bytes += field.Text;
     }
-    static const char* const tails[] = {"", "", "", "\t", " ", "\t \t"};
+    const std::string split(1, style.Separator());
+    const std::string tails[] = {"", "", "", split, " ", split + " " + split};
     if (withTail) line.Bytes += tails[Pick(random, 6)];
     line.Values = rating::RatingInputs{values[0], values[1], values[2], values[3], values[4], values[5]};
     return line;
@@ -155,26 +201,31 @@ Line DataRow(Random& random, char separator, bool withTail = true) {
 
 // A line that ends the run: each kind of line that is not a data row; the
 // last four are broken creature rows.
-Line NotARow(Random& random, char separator) {
-    Line line = DataRow(random, separator, false);
+Line NotARow(Random& random, char separator, const Style& style) {
+    Line line = DataRow(random, separator, style, false);
     line.Data = false;
     line.Values.reset();
     std::string& bytes = line.Bytes;
-    const std::size_t lastTab = bytes.rfind('\t');
+    const std::size_t lastSeparator = line.LastSeparator;
+    const std::string split(1, style.Separator());
     const std::size_t kind = Pick(random, 6);
     line.Broken = kind >= 2;
     switch (kind) {
         case 0: bytes.clear(); break;                                  // an empty line
-        case 1: bytes = Name(random) + "x"; break;                     // no TAB at all
-        case 2: bytes = bytes.substr(0, lastTab); break;               // five numbers: one missing
+        case 1:  // no separator at all
+            bytes = Name(random, style) + "x";
+            line.Heading = true;
+            break;
+        case 2: bytes = bytes.substr(0, lastSeparator); break;         // five numbers: one missing
         case 3:  // an eighth field (after a NUL it would not count)
-            bytes = bytes.substr(0, bytes.find('\0', lastTab)) + "\t\t7";
+            bytes = bytes.substr(0, bytes.find('\0', lastSeparator)) + split + split + "7";
             break;
         case 4: bytes.insert(line.NameBytes + 1, "Z"); break;          // a letter in a number
         default: {                                                     // -777 in some form
             static const char* const errorValues[] = {"-777", " -777.0", "-7.77e2", "-7770e-1"};
-            bytes.insert(line.NameBytes + 1, std::string(errorValues[Pick(random, 4)]) + "\t");
-            bytes.erase(bytes.rfind('\t'));
+            const std::string inserted = errorValues[Pick(random, 4)] + split;
+            bytes.insert(line.NameBytes + 1, inserted);
+            bytes.erase(lastSeparator + inserted.size());
         }
     }
     return line;
@@ -185,12 +236,26 @@ struct Table {
     std::string HeaderEnd = "\r\n";
     std::vector<Line> Lines{};
 
-    std::string Bytes() const {
-        std::string bytes = Header + HeaderEnd;
-        for (const Line& line : Lines) bytes += line.Bytes + line.End;
-        return bytes;
+    // The table's text: its bytes, or for a UTF-16 table its UTF-8.
+    std::string Text() const {
+        std::string text = Header + HeaderEnd;
+        for (const Line& line : Lines) text += line.Bytes + line.End;
+        return text;
     }
 };
+
+// The header: two names; a CSV table's has seven fields. A UTF-16 table
+// without a byte-order mark is known by the ASCII of its header.
+std::string HeaderOf(Random& random, const Style& style) {
+    const bool ascii = style.Encoded == Encoding::Utf16LeBare;
+    if (!style.Csv() && !ascii) return Name(random, style) + "\t" + Name(random, style);
+    std::string header = "Name";
+    for (int i = 0; i < 6; ++i) {
+        header += style.Separator();
+        header += ascii ? std::string(1, static_cast<char>('A' + Pick(random, 26))) : "H" + Name(random, style);
+    }
+    return header;
+}
 
 // The line ends of a whole table: all CR LF, all LF, all CR, all CR CR LF,
 // or CR LF and LF, line by line. (A CR end before an empty line ended by an
@@ -205,11 +270,14 @@ std::string (*LineEnds(Random& random))(Random&) {
     }
 }
 
-Table RandomTable(Random& random, char separator) {
-    Table table{Name(random) + "\t" + Name(random)};
+// A CSV table is known by its line 2: it starts with a row.
+Table RandomTable(Random& random, char separator, const Style& style) {
+    Table table{HeaderOf(random, style)};
     const auto lineEnd = LineEnds(random);
     table.HeaderEnd = lineEnd(random);
-    for (std::size_t n = Pick(random, 20); n > 0; --n) table.Lines.push_back(DataRow(random, separator));
+    for (std::size_t n = Pick(random, 20) + (style.Csv() ? 1 : 0); n > 0; --n) {
+        table.Lines.push_back(DataRow(random, separator, style));
+    }
     switch (Pick(random, 4)) {
         case 0: break;  // the table ends with the last row's line end
         case 1:         // the last row has no line end
@@ -219,8 +287,8 @@ Table RandomTable(Random& random, char separator) {
             table.Lines.push_back({"q", false, ""});
             break;
         default:  // a line that is not a data row, then more rows
-            table.Lines.push_back(NotARow(random, separator));
-            for (std::size_t n = Pick(random, 3); n > 0; --n) table.Lines.push_back(DataRow(random, separator));
+            table.Lines.push_back(NotARow(random, separator, style));
+            for (std::size_t n = Pick(random, 3); n > 0; --n) table.Lines.push_back(DataRow(random, separator, style));
     }
     for (Line& line : table.Lines) {
         if (!line.End.empty()) line.End = lineEnd(random);
@@ -232,6 +300,7 @@ struct Expected {
     std::string Output;
     bool Success = false;
     std::size_t FailedLine = 0;  // the line a message names (the header is 1), 0 for none
+    std::string Notes = {};      // UTF-8: the lines under the final message
 };
 
 // Whether a line holds a byte above 0x20.
@@ -257,36 +326,70 @@ bool RowsAfter(const Table& table, std::size_t i) {
 // no creature row at all): then nothing of it is written and a message
 // names it; after a row, a
 // table with no unread byte left is done.
-Expected Rated(const Table& table) {
+Expected Rated(const Table& table, const Style& style) {
     Expected expected{table.Header + RatedEnd(table.HeaderEnd)};
-    std::size_t left = table.Bytes().size() - table.Header.size() - table.HeaderEnd.size();
+    std::vector<std::size_t> headings;
+    bool coefficientsBelowTen = true;
+    bool fraction = false;
+    bool rated = false;
+    // Under the final message: the section headings copied unrated, and
+    // coefficients that look like percent cells saved as fractions.
+    const auto notes = [&] {
+        std::string text;
+        for (std::size_t i = 0; i < headings.size(); ++i) {
+            text += (i == 0 ? headings.size() == 1 ? "Без рейтинга (заголовки разделов): строка "
+                                                   : "Без рейтинга (заголовки разделов): строки "
+                            : ", ") +
+                    std::to_string(headings[i]);
+        }
+        if (!headings.empty()) text += "\r\n";
+        if (rated && coefficientsBelowTen && fraction) {
+            text += "Внимание: все коэффициенты меньше 10, и есть дробные - похоже, это ячейки в процентах, "
+                    "сохранённые как доли (1 = 100%): рейтинги занижены! Сохраните таблицу с числами, как они "
+                    "показаны.\r\n";
+        }
+        return text;
+    };
+    std::size_t left = table.Text().size() - table.Header.size() - table.HeaderEnd.size();
     for (std::size_t i = 0;; ++i) {
         const Line line = i < table.Lines.size() ? table.Lines[i] : Line{};
+        if (!line.Data && line.Heading && RowsAfter(table, i)) {
+            expected.Output += line.Bytes + RatedEnd(line.End);
+            headings.push_back(i + 2);
+            left -= line.Bytes.size() + line.End.size();
+            continue;
+        }
         if (!line.Data) {
             const bool noRowAtAll = i == 0 && HoldsText(line.Bytes);
             if (line.Broken || RowsAfter(table, i) || noRowAtAll) {
                 expected.FailedLine = i + 2;
             } else {
                 expected.Output += line.Bytes;
+                expected.Notes = notes();
             }
             return expected;
         }
         const auto value = rating::ComputeRating(*line.Values, rating::RoundingRule::HalfToEven);
         EXPECT_TRUE(value.has_value()) << line.Bytes;
-        expected.Output += line.Bytes + "\t" + std::to_string(value.value_or(0)) + RatedEnd(line.End);
+        expected.Output += line.Bytes + style.Separator() + std::to_string(value.value_or(0)) + RatedEnd(line.End);
+        const rating::Extended& coefficient = line.Values->Coefficient;
+        rated = true;
+        coefficientsBelowTen = coefficientsBelowTen && coefficient < 10;
+        fraction = fraction || coefficient != static_cast<rating::Extended>(static_cast<long long>(coefficient));
         left -= line.Bytes.size() + line.End.size();
         if (left == 0) {
             expected.Success = true;
+            expected.Notes = notes();
             return expected;
         }
     }
 }
 
 // The program reads the rows as the values of their plain forms.
-void ExpectParsedAsPlain(const Table& generated, char separator) {
+void ExpectParsedAsPlain(const Table& generated, char separator, const Style& style) {
     for (const Line& line : generated.Lines) {
         if (!line.Data) continue;
-        const auto parsed = table::ParseRow(line.Bytes, separator);
+        const auto parsed = table::ParseRow(line.Bytes, separator, style.Fields);
         ASSERT_TRUE(parsed.has_value()) << line.Bytes;
         const rating::Extended got[] = {parsed->Attack, parsed->Defense, parsed->DamageMin,
                                    parsed->DamageMax, parsed->Health, parsed->Coefficient};
@@ -296,18 +399,33 @@ void ExpectParsedAsPlain(const Table& generated, char separator) {
     }
 }
 
-void RateRandomTables(const std::string& locale, char separator, std::uint64_t firstSeed) {
+// A CSV table (comma or semicolon) in single bytes or in UTF-16, or a
+// tab-separated table in UTF-16.
+Style SpreadsheetStyle(Random& random) {
+    static const table::FieldSeparator separators[] = {table::FieldSeparator::Comma, table::FieldSeparator::Semicolon,
+                                                       table::FieldSeparator::Tab};
+    static const Encoding encodings[] = {Encoding::Bytes, Encoding::Utf16LeMarked, Encoding::Utf16BeMarked,
+                                         Encoding::Utf16LeBare};
+    Style style{separators[Pick(random, 3)], encodings[Pick(random, 4)]};
+    if (!style.Csv() && !style.Unicode()) style.Encoded = Encoding::Utf16LeMarked;
+    return style;
+}
+
+// Tab-separated tables in single bytes, or (spreadsheets) tables of the
+// other formats.
+void RateRandomTables(const std::string& locale, char separator, std::uint64_t firstSeed, bool spreadsheets = false) {
     const std::string success = Shown(Cp866("Всё прошло успешно!") + "\r\n");
     // Each run of the Windows build starts Wine, which takes seconds.
     const std::uint64_t tables = TestingWindowsBuild() ? 8 : 30;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + tables; ++seed) {
         Random random(seed);
-        const Table table = RandomTable(random, separator);
-        ExpectParsedAsPlain(table, separator);
-        const Expected expected = Rated(table);
+        const Style style = spreadsheets ? SpreadsheetStyle(random) : Style{};
+        const Table table = RandomTable(random, separator, style);
+        ExpectParsedAsPlain(table, separator, style);
+        const Expected expected = Rated(table, style);
 
         TempDir dir;
-        WriteFile(dir.File("creatures.txt"), table.Bytes());
+        WriteFile(dir.File("creatures.txt"), style.Bytes(table.Text()));
         WriteFile(dir.File("krv.ini"), "creatures.txt\r\n");
         RunOptions options;
         options.WorkDir = dir.Path;
@@ -316,11 +434,11 @@ void RateRandomTables(const std::string& locale, char separator, std::uint64_t f
         const RunResult result = Run(ProgramCommand("tablerater"), options);
 
         SCOPED_TRACE("seed " + std::to_string(seed));
-        EXPECT_EQ(ReadFile(dir.File("creatures.out")), expected.Output);
+        EXPECT_EQ(ReadFile(dir.File("creatures.out")), style.Bytes(expected.Output));
         EXPECT_EQ(result.Stdout, expected.Success ? success : "");
         if (expected.FailedLine == 0) {
             EXPECT_EQ(result.ExitCode, 0);
-            EXPECT_EQ(result.Stderr, "");
+            EXPECT_EQ(result.Stderr, expected.Notes.empty() ? "" : Shown(Cp866(expected.Notes)));
         } else {
             EXPECT_EQ(result.ExitCode, 255);
             const std::string named = Shown(Cp866("Строка " + std::to_string(expected.FailedLine) + " таблицы"));
@@ -351,4 +469,14 @@ TEST(TableProperty, RandomTablesWithTheLocalesCommaAreRatedRowByRow) {
         SKIP_OR_FAIL_IN_CI("no installed locale with a decimal comma (ru_RU.UTF-8: localedef -i ru_RU -f UTF-8 ru_RU.UTF-8)");
     }
     RateRandomTables(*locale, ',', 1001);
+}
+
+TEST(TableProperty, RandomCsvAndUtf16TablesAreRatedRowByRow) { RateRandomTables("C", '.', 2001, true); }
+
+TEST(TableProperty, RandomCsvAndUtf16TablesWithTheLocalesCommaAreRatedRowByRow) {
+    const std::optional<std::string> locale = CommaLocale();
+    if (!locale) {
+        SKIP_OR_FAIL_IN_CI("no installed locale with a decimal comma (ru_RU.UTF-8: localedef -i ru_RU -f UTF-8 ru_RU.UTF-8)");
+    }
+    RateRandomTables(*locale, ',', 3001, true);
 }

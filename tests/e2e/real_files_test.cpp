@@ -1,8 +1,9 @@
 // tablerater with the files that editors and spreadsheets really write:
 // krv.ini with a byte-order mark, an LF line end or trailing blanks; tables
 // with LF or mixed line ends, footers, empty spreadsheet rows, and rows that
-// cannot be read; links under the output name; Cyrillic paths. No creature
-// row may be dropped without a message.
+// cannot be read; spreadsheets' CSV and UTF-16 exports; links under the
+// output name; Cyrillic paths. No creature row may be dropped without a
+// message.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "ci_skip.h"
 #include "tablerater_fixture.h"
+#include "utf16_text.h"
 
 using namespace e2e;
 using namespace testsupport;
@@ -48,7 +51,14 @@ struct Case {
     // them in the locale's encoding; a Russian one has the ANSI code page
     // Windows-1251).
     std::string Locale = "C.UTF-8";
+    std::string Notes = {};  // UTF-8: the lines under the final message
 };
+
+// The same case in another locale.
+Case Localised(Case c, const std::string& locale) {
+    c.Locale = locale;
+    return c;
+}
 
 // A table as creatures.txt, named in krv.ini with CR LF.
 std::vector<std::pair<std::string, std::string>> Table(const std::string& bytes) {
@@ -61,6 +71,38 @@ Case StopsAtLine3(const char* what, const std::string& lines, const std::string&
     return {what, "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\n" + lines), Failed, NotRead + why,
             "creatures.out", Rated};
 }
+
+// Spreadsheet exports of the creatures above under Russian names, rated as
+// they are: Бес is Imp (98), Голем is Golem (46), Змей is Wyrm (173).
+const std::string RuHeader = "Имя\tАтака\tЗащита\tМин. урон\tМакс. урон\tЗдоровье\tКоэффициент";
+const std::string Bes = "Бес\t10\t10\t1\t3\t10\t100";
+const std::string Golem1 = "Голем\t0\t0\t3\t3\t3\t100";
+const std::string Zmey = "Змей\t5\t56\t1\t1\t9\t100";
+const std::string CommaHeader = "Name,Attack,Defense,Min,Max,Health,Coef";
+const std::string SemicolonHeader = "Имя;Атака;Защита;Мин. урон;Макс. урон;Здоровье;Коэффициент";
+const std::string CommaLocale = "ru_RU.UTF-8";
+
+// A table of UTF-8 text in UTF-16: little-endian with its byte-order mark
+// (a spreadsheet's "Unicode text"), big-endian with its mark, or
+// little-endian without one.
+enum class Utf16Form { LeMarked, BeMarked, LeBare };
+std::string InUtf16(Utf16Form form, const std::string& utf8) {
+    switch (form) {
+        case Utf16Form::LeMarked: return "\xFF\xFE" + Utf16(utf8);
+        case Utf16Form::BeMarked: return "\xFE\xFF" + Utf16(utf8, true);
+        default: return Utf16(utf8);
+    }
+}
+
+// A table rated whole: it and its rated copy in UTF-16.
+Case RatedUtf16(const char* what, Utf16Form form, const std::string& table, const std::string& rated,
+                const std::string& locale = "C.UTF-8", const std::string& notes = {}) {
+    return {what, "creatures.txt\r\n", Table(InUtf16(form, table)), 0, Success, "creatures.out",
+            InUtf16(form, rated), Build::Both, nullptr, locale, notes};
+}
+const std::string BesValues = "Бес\t10\t10\t1\t3\t10";           // Imp's values, the coefficient to follow
+const std::string Golem1000 = "Голем\t10\t10\t1\t3\t1000";  // the same with health 1000
+const std::string NoGroups = "Уберите в формате ячеек разделитель групп разрядов и сохраните таблицу снова!";
 
 std::string Rows(std::size_t count, std::size_t typoAt) {
     std::string rows;
@@ -133,14 +175,81 @@ const Case Cases[] = {
     {"a table separated by blanks", "creatures.txt\r\n", Table(Header + "\r\nImp 10 10 1 3 10 100\r\n"), Failed,
      "Строка 2 таблицы - не строка существа: столбцы таблицы разделяются знаками табуляции (TAB)!", "creatures.out",
      Header + "\r\n"},
-    {"a UTF-16 table", "creatures.txt\r\n", Table(std::string("\xFF\xFEN\0a\0m\0e\0\r\0\n\0", 14)), Failed,
-     "Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с разделителями-табуляциями в "
-     "кодировке ANSI или UTF-8!",
-     "creatures.out", ""},
-    {"a big-endian UTF-16 table", "creatures.txt\r\n", Table(std::string("\xFE\xFF\0N\0a", 6)), Failed,
-     "Таблица сохранена в кодировке UTF-16 (\"Юникод\"): сохраните её как текст с разделителями-табуляциями в "
-     "кодировке ANSI или UTF-8!",
-     "creatures.out", ""},
+
+    // spreadsheets' CSV exports: comma or semicolon, decided from the header
+    // and line 2; each rated line is followed by that separator and its rating
+    {"a CSV export with commas", "creatures.txt\r\n",
+     Table(CommaHeader + "\r\nБес,10,10,1,3,10,100\r\n\"Змей, \"\"Старый\"\"\",5,56,1,1,9,100\r\nГолем,0,0,3,3,3,100\r\n"),
+     0, Success, "creatures.out",
+     CommaHeader + "\r\nБес,10,10,1,3,10,100,98\r\n\"Змей, \"\"Старый\"\"\",5,56,1,1,9,100,173\r\n"
+                   "Голем,0,0,3,3,3,100,46\r\n"},
+    {"a CSV export with semicolons and decimal commas", "creatures.txt\r\n",
+     Table(SemicolonHeader + "\nБес;10,0;10;1;3;10;100\nГолем;0;0;3,0;3;3;100\n"), 0, Success, "creatures.out",
+     SemicolonHeader + "\nБес;10,0;10;1;3;10;100;98\nГолем;0;0;3,0;3;3;100;46\n", Build::Both, nullptr, CommaLocale},
+    {"a CSV export with every field quoted and CR line ends", "creatures.txt\r\n",
+     Table("\"Имя\",\"Атака\",\"Защита\",\"Мин\",\"Макс\",\"Здоровье\",\"Коэф\"\r"
+           "\"Бес\",\"10,0\",\"10\",\"1\",\"3\",\"10\",\"100,0\"\r"),
+     0, Success, "creatures.out",
+     "\"Имя\",\"Атака\",\"Защита\",\"Мин\",\"Макс\",\"Здоровье\",\"Коэф\"\r"
+     "\"Бес\",\"10,0\",\"10\",\"1\",\"3\",\"10\",\"100,0\",98\r",
+     Build::Both, nullptr, CommaLocale},
+    // as LibreOffice writes it in a Russian locale: text cells in quotes,
+    // decimal commas quoted too (Виверна and Шаман are rated 541 and 148 in a
+    // tab-separated table)
+    {"a CSV export of LibreOffice in a Russian locale", "creatures.txt\r\n",
+     Table("\"Имя\",\"Атака\",\"Защита\",\"Мин. урон\",\"Макс. урон\",\"Здоровье\",\"Коэффициент\"\n"
+           "\"Виверна\",\"14,5\",12,6,9,60,110\n\"Шаман\",7,9,\"1,5\",\"3,5\",22,95\n"),
+     0, Success, "creatures.out",
+     "\"Имя\",\"Атака\",\"Защита\",\"Мин. урон\",\"Макс. урон\",\"Здоровье\",\"Коэффициент\"\n"
+     "\"Виверна\",\"14,5\",12,6,9,60,110,541\n\"Шаман\",7,9,\"1,5\",\"3,5\",22,95,148\n",
+     Build::Both, nullptr, CommaLocale},
+    {"a CSV export with line ends inside quotes", "creatures.txt\r\n",
+     Table(SemicolonHeader + "\r\n\"Змей\r\nстарый; злой\";5;56;1;1;9;100\r\n\"Бес\nмалый\";10;10;1;3;10;100"), 0, Success,
+     "creatures.out",
+     SemicolonHeader + "\r\n\"Змей\r\nстарый; злой\";5;56;1;1;9;100;173\r\n\"Бес\nмалый\";10;10;1;3;10;100;98\r\n"},
+    {"a CSV export with empty columns and an empty row", "creatures.txt\r\n",
+     Table(CommaHeader + ",,\r\nБес,10,10,1,3,10,100,,\r\n,,,,,,,,\r\n"), 0, "", "creatures.out",
+     CommaHeader + ",,\r\nБес,10,10,1,3,10,100,,,98\r\n,,,,,,,,"},
+    {"a CSV row that cannot be read", "creatures.txt\r\n",
+     Table(SemicolonHeader + "\r\nБес;10;10;1;3;10;100\r\nГолем;0;пять;3;3;3;100\r\n"), Failed,
+     NotRead + "в столбце 3 (Защита) не число: \"пять\"", "creatures.out",
+     SemicolonHeader + "\r\nБес;10;10;1;3;10;100;98\r\n"},
+    {"a quoted decimal comma with the point as separator", "creatures.txt\r\n",
+     Table(CommaHeader + "\r\nБес,\"10,5\",10,1,3,10,100\r\n"), Failed,
+     "Строка 2 таблицы не прочитана: в столбце 2 (Атака) десятичная запятая, а разделитель в настройках системы - "
+     "точка: \"10,5\"",
+     "creatures.out", CommaHeader + "\r\n"},
+
+    // spreadsheets' "Unicode text": UTF-16, rated in UTF-16
+    {"a UTF-16 table of only a header", "creatures.txt\r\n", Table(std::string("\xFF\xFEN\0a\0m\0e\0\r\0\n\0", 14)), 0,
+     "", "creatures.out", std::string("\xFF\xFEN\0a\0m\0e\0\r\0\n\0", 14)},
+    {"a big-endian UTF-16 header without a line end", "creatures.txt\r\n", Table(std::string("\xFE\xFF\0N\0a", 6)), 0,
+     "", "creatures.out", std::string("\xFE\xFF\0N\0a\0\r\0\n", 10)},
+    RatedUtf16("a UTF-16 table with its byte-order mark", Utf16Form::LeMarked,
+               RuHeader + "\r\n" + Bes + "\r\n" + Golem1 + "\r\n",
+               RuHeader + "\r\n" + Bes + "\t98\r\n" + Golem1 + "\t46\r\n"),
+    RatedUtf16("a big-endian UTF-16 table", Utf16Form::BeMarked, RuHeader + "\n" + Zmey + "\n" + Bes,
+               RuHeader + "\n" + Zmey + "\t173\n" + Bes + "\t98\r\n"),
+    RatedUtf16("a UTF-16 table without a byte-order mark", Utf16Form::LeBare,
+               Header + "\n" + Golem1 + "\n" + "Бес\t10,0\t10\t1\t3\t10\t100\n",
+               Header + "\n" + Golem1 + "\t46\n" + "Бес\t10,0\t10\t1\t3\t10\t100\t98\n", CommaLocale),
+    RatedUtf16("a UTF-16 export of LibreOffice, text cells quoted", Utf16Form::LeMarked,
+               "\"Имя\"\t\"Атака\"\t\"Защита\"\t\"Мин\"\t\"Макс\"\t\"Здоровье\"\t\"Коэф\"\n"
+               "\"Змей \"\"Старый\"\"\"\t5\t56\t1\t1\t9\t100\n\"Шаман\"\t7\t9\t1.5\t3.5\t22\t95\n",
+               "\"Имя\"\t\"Атака\"\t\"Защита\"\t\"Мин\"\t\"Макс\"\t\"Здоровье\"\t\"Коэф\"\n"
+               "\"Змей \"\"Старый\"\"\"\t5\t56\t1\t1\t9\t100\t173\n\"Шаман\"\t7\t9\t1.5\t3.5\t22\t95\t148\n"),
+    RatedUtf16("a UTF-16 CSV export", Utf16Form::LeMarked,
+               SemicolonHeader + "\r\"Змей\rстарый\";5;56;1;1;9;100\r\"Бес\";\"10,0\";10;1;3;10;100\r",
+               SemicolonHeader + "\r\"Змей\rстарый\";5;56;1;1;9;100;173\r\"Бес\";\"10,0\";10;1;3;10;100;98\r",
+               CommaLocale),
+    // names wider in UTF-8 than in UTF-16: the table is not read in place
+    RatedUtf16("a UTF-16 table of long CJK names", Utf16Form::LeMarked,
+               Header + "\r\n" + Bes + "\r\n" + "龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍\t5\t56\t1\t1\t9\t100",
+               Header + "\r\n" + Bes + "\t98\r\n" + "龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍\t5\t56\t1\t1\t9\t100\t173\r\n"),
+    {"a UTF-16 row that cannot be read", "creatures.txt\r\n",
+     Table(InUtf16(Utf16Form::LeMarked, Header + "\r\nБес\tпять\t10\t1\t3\t10\t100\r\n")), Failed,
+     "Строка 2 таблицы не прочитана: в столбце 2 (Атака) не число: \"пять\"", "creatures.out",
+     InUtf16(Utf16Form::LeMarked, Header + "\r\n")},
 
     // lines that end the run quietly, as before: nothing is lost
     {"a footer after the last row", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\nTotal: 1\r\n"), 0, "",
@@ -194,6 +303,106 @@ const Case Cases[] = {
     // a path that would rename the terminal's window, clear it and turn it red
     {"control bytes in the path", "x \x1b]2;TITLE\a\x1b[2J\x1b[31m red\xC2\x9B\x7F.txt\r\n", {}, Failed,
      NoTable + "x ?]2;TITLE??[2J?[31m red??.txt", "creatures.out", ""},
+    // spreadsheet exports: numbers as shown, with Russian names. The ratings
+    // are worked out by hand: these creatures are Imp (attack 10, defence
+    // 10, damage 1-3) with another health or coefficient, and Imp's raw value
+    // 40 grows with health and coefficient alike: health 1000 gives 4000,
+    // 15.5 * sqrt(4000) = 980.3, rated 980; 1180 gives 1064.9, 1065; 12000
+    // gives 3395.9, 3396; 1.18 gives 33.7, 34; coefficient 1 gives 9.8, 10;
+    // 0.95 gives 9.6, 10; 1.5 gives 12.0, 12. Defence -30 rates Imp 83.
+    {"LibreOffice as shown in a Russian locale", "creatures.txt\r\n",
+     Table(RuHeader + "\r\n" + BesValues + "\t100%\r\n" + "Лич\t10\t\u221230\t1\t3\t10\t100%\r\n" + Golem1000 +
+           "\t100%\r\n" + "Гидра\t10\t10\t1\t3\t1\u00A0180\t100%\r\n"),
+     0, Success, "creatures.out",
+     RuHeader + "\r\n" + BesValues + "\t100%\t98\r\n" + "Лич\t10\t\u221230\t1\t3\t10\t100%\t83\r\n" + Golem1000 +
+         "\t100%\t980\r\n" + "Гидра\t10\t10\t1\t3\t1\u00A0180\t100%\t1065\r\n",
+     Build::Both, nullptr, "ru_RU.UTF-8"},
+    {"gnumeric as shown in a Russian locale", "creatures.txt\r\n",
+     Table(RuHeader + "\n\"Дракон\"\t10\t10\t1\t3\t12\u202F000\t100\n" + "Гидра\t10\t10\t1\t3\t1\u202F180\t100\n"),
+     0, Success, "creatures.out",
+     RuHeader + "\n\"Дракон\"\t10\t10\t1\t3\t12\u202F000\t100\t3396\n" +
+         "Гидра\t10\t10\t1\t3\t1\u202F180\t100\t1065\n",
+     Build::Both, nullptr, "ru_RU.UTF-8"},
+    {"windows-1251 as shown in a Russian locale", "creatures.txt\r\n",
+     Table(Header + "\r\n\xC3\xEE\xEB\xE5\xEC\t10\t10\t1\t3\t1\xA0" "000\t100\r\n"), 0, Success,
+     "creatures.out", Header + "\r\n\xC3\xEE\xEB\xE5\xEC\t10\t10\t1\t3\t1\xA0" "000\t100\t980\r\n", Build::Both,
+     nullptr, "ru_RU.CP1251"},
+    {"windows-1251 as shown in a UTF-8 locale", "creatures.txt\r\n",
+     Table(Header + "\r\n" + Imp + "\r\n\xC3\xEE\xEB\xE5\xEC\t10\t10\t1\t3\t1\xA0" "000\t100\r\n"), Failed,
+     NotRead + "в столбце 6 (Здоровье) разряды разделены байтом A0, а кодировка таблицы неизвестна: сохраните её в "
+               "UTF-8 или без разделителей групп разрядов! \"1\u00A0" "000\"",
+     "creatures.out", Rated, Build::Posix, nullptr, "ru_RU.UTF-8"},
+    {"1,180 settled by another number with a decimal comma", "creatures.txt\r\n",
+     Table(Header + "\r\nГидра\t10\t10\t1\t3\t1,180\t100\r\n" + "Бес\t10\t10\t1\t3\t10,00\t100\r\n"), 0,
+     Success, "creatures.out",
+     Header + "\r\nГидра\t10\t10\t1\t3\t1,180\t100\t34\r\n" + "Бес\t10\t10\t1\t3\t10,00\t100\t98\r\n",
+     Build::Both, nullptr, "ru_RU.UTF-8"},
+    {"1.180 settled by another number with a decimal point", "creatures.txt\r\n",
+     Table(Header + "\r\nГидра\t10\t10\t1\t3\t1.180\t100\r\n" + BesValues + "\t100.0\r\n"), 0, Success,
+     "creatures.out", Header + "\r\nГидра\t10\t10\t1\t3\t1.180\t100\t34\r\n" + BesValues + "\t100.0\t98\r\n"},
+    {"a rated table rated again", "creatures.txt\r\n",
+     Table(Header + "\r\n" + BesValues + "\t100\t5\r\n" + Golem1000 + "\t100\t-7\t\r\n"), 0, Success, "creatures.out",
+     Header + "\r\n" + BesValues + "\t100\t98\r\n" + Golem1000 + "\t100\t980\t\r\n"},
+    {"a rated table quoted by a spreadsheet", "creatures.txt\r\n",
+     Table(Header + "\r\n\"Бес\"\t\"10\"\t\"10\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"\t\"12\"\r\n"), 0, Success,
+     "creatures.out", Header + "\r\n\"Бес\"\t\"10\"\t\"10\"\t\"1\"\t\"3\"\t\"10\"\t\"100\"\t98\r\n"},
+    {"a column named Рейтинг", "creatures.txt\r\n",
+     Table(Header + "\tРейтинг\r\n" + BesValues + "\t100\t\r\n" + Golem1000 + "\t100\r\n" + "Лич\t10\t-30\t1\t3\t10\t100\t1\r\n"),
+     0, Success, "creatures.out",
+     Header + "\tРейтинг\r\n" + BesValues + "\t100\t98\r\n" + Golem1000 + "\t100\t980\r\n" +
+         "Лич\t10\t-30\t1\t3\t10\t100\t83\r\n"},
+    {"section headings between creature rows", "creatures.txt\r\n",
+     Table(Header + "\r\n\u2014 Нежить \u2014\r\n" + "Лич\t10\t-30\t1\t3\t10\t100\r\n" + "Големы\t\t\t\t\t\t\n" +
+           Golem1000 + "\t100\r\nИтого"),
+     0, "", "creatures.out",
+     Header + "\r\n\u2014 Нежить \u2014\r\n" + "Лич\t10\t-30\t1\t3\t10\t100\t83\r\n" + "Големы\t\t\t\t\t\t\n" +
+         Golem1000 + "\t100\t980\r\nИтого",
+     Build::Both, nullptr, "C.UTF-8", "Без рейтинга (заголовки разделов): строки 2, 4"},
+    // spreadsheet exports in CSV and UTF-16 with numbers as shown, rated again
+    {"a semicolon CSV in a comma locale with digit groups and a Рейтинг column", "creatures.txt\r\n",
+     Table(SemicolonHeader + ";Рейтинг\r\n" + "Бес;10;10;1;3;10;100%;\r\n" +
+           "\"Гидра; старая\";10;10;1;3;1\u00A0180;100;\r\n" + "Лич;10;\u221230;1;3;10;\"100\";5\r\n" +
+           "Голем;10;10;1;3;1\u202F000;100\r\n"),
+     0, Success, "creatures.out",
+     SemicolonHeader + ";Рейтинг\r\n" + "Бес;10;10;1;3;10;100%;98\r\n" +
+         "\"Гидра; старая\";10;10;1;3;1\u00A0180;100;1065\r\n" + "Лич;10;\u221230;1;3;10;\"100\";83\r\n" +
+         "Голем;10;10;1;3;1\u202F000;100;980\r\n",
+     Build::Both, nullptr, CommaLocale},
+    {"a rated semicolon CSV rated again after edits", "creatures.txt\r\n",
+     Table(SemicolonHeader + "\r\nБес;10;10;1;3;10;100;98\r\nГолем;10;10;1;3;1\u00A0000;100;98\r\n"), 0, Success,
+     "creatures.out", SemicolonHeader + "\r\nБес;10;10;1;3;10;100;98\r\nГолем;10;10;1;3;1\u00A0000;100;980\r\n",
+     Build::Both, nullptr, CommaLocale},
+    {"a rated comma CSV with its column named, rated again", "creatures.txt\r\n",
+     Table(CommaHeader + ",Rating\nImp,10,10,1,3,10,100,98\nGolem,10,10,1,3,1000,100,\n"), 0, Success,
+     "creatures.out", CommaHeader + ",Rating\nImp,10,10,1,3,10,100,98\nGolem,10,10,1,3,1000,100,980\n"},
+    // seven fields with a decimal comma not quoted, or a rating: never guessed
+    {"a rated comma CSV under a header of seven fields", "creatures.txt\r\n",
+     Table(CommaHeader + "\r\nImp,10,12,5,1,3,10,100\r\n"), Failed,
+     "Строка 2 таблицы - не строка существа: таблица похожа на разделённую запятыми или точками с запятой, "
+     "сохраните её как текст с разделителями-табуляциями!",
+     "creatures.out", CommaHeader + "\r\n"},
+    RatedUtf16("a UTF-16 table with section headings, rated before", Utf16Form::LeMarked,
+               RuHeader + "\r\n\u2014 Нежить \u2014\r\nЛич\t10\t\u221230\t1\t3\t10\t100%\t7\r\n" +
+                   "Звери\t\t\t\t\t\t\r\n" + Zmey + "\t1\u00A0000\r\n",
+               RuHeader + "\r\n\u2014 Нежить \u2014\r\nЛич\t10\t\u221230\t1\t3\t10\t100%\t83\r\n" +
+                   "Звери\t\t\t\t\t\t\r\n" + Zmey + "\t173\r\n",
+               CommaLocale, "Без рейтинга (заголовки разделов): строки 2, 4"),
+    {"percent cells saved as fractions", "creatures.txt\r\n",
+     Table(Header + "\r\n" + BesValues + "\t1\r\n" + BesValues + "\t0.95\r\n" + BesValues + "\t1.5\r\n"), 0, Success,
+     "creatures.out", Header + "\r\n" + BesValues + "\t1\t10\r\n" + BesValues + "\t0.95\t10\r\n" + BesValues + "\t1.5\t12\r\n",
+     Build::Both, nullptr, "C.UTF-8",
+     "Внимание: все коэффициенты меньше 10, и есть дробные - похоже, это ячейки в процентах, сохранённые как доли "
+     "(1 = 100%): рейтинги занижены! Сохраните таблицу с числами, как они показаны."},
+    Localised(StopsAtLine3("1,180 in a comma locale", "Гидра\t10\t10\t1\t3\t1,180\t100\r\n",
+                           "в столбце 6 (Здоровье) \"1,180\" - это 1,18 или 1180? " + NoGroups),
+              "ru_RU.UTF-8"),
+    StopsAtLine3("1,180 in a point locale", "Гидра\t10\t10\t1\t3\t1,180\t100\r\n",
+                 "в столбце 6 (Здоровье) \"1,180\" - это 1,18 или 1180? " + NoGroups),
+    Localised(StopsAtLine3("1 2 in a comma locale", "Гидра\t10\t10\t1\t3\t1\u00A02\t100\r\n",
+                           "в столбце 6 (Здоровье) не число: \"1\u00A02\""),
+              "ru_RU.UTF-8"),
+    StopsAtLine3("an eighth field of text under a header without it", Golem + "\t98\r\nЛич\t1\t1\t1\t1\t1\t100\tбыстрый\r\n",
+                 "лишнее поле в столбце 8, после седьмого: \"98\""),
 
     // Cyrillic paths, in UTF-8
     {"a Cyrillic path that is missing", Cyrillic + ".txt\r\n", {}, Failed, NoTable + Cyrillic + ".txt",
@@ -208,8 +417,12 @@ const Case Cases[] = {
      NoTable + Cyrillic + ".txt", Cyrillic + ".out", "", Build::Windows, nullptr, "ru_RU.UTF-8"},
 };
 
-std::string Shown(const std::string& utf8, bool lineEnd) {
-    return utf8.empty() ? "" : testsupport::Shown(Cp866(utf8) + (lineEnd ? "\r\n" : ""));
+// The text as the program shows it on plain output in the case's locale.
+std::string Shown(const Case& c, const std::string& utf8) {
+    if (utf8.empty()) return "";
+    const std::string cp866 = Cp866(utf8) + "\r\n";
+    if (!TestingWindowsBuild() && c.Locale.ends_with(".CP1251")) return ShownIn(cp866, "CP1251");
+    return testsupport::Shown(cp866);
 }
 
 class RealFiles : public ::testing::TestWithParam<Case> {};
@@ -230,12 +443,19 @@ TEST_P(RealFiles, RatesOrSaysWhyNot) {
     options.WorkDir = dir.Path;
     options.StdinFromDevNull = true;
     options.Env = {{"LC_ALL", c.Locale}};
+    if (c.Locale.starts_with("ru_RU")) {
+        // A Russian locale of the tests' own (Wine takes only its name).
+        if (!TestingWindowsBuild() && !FileExists(TestLocales() + "/" + c.Locale)) {
+            SKIP_OR_FAIL_IN_CI("localedef cannot make " + c.Locale);
+        }
+        options.Env["LOCPATH"] = TestLocales();
+    }
     const RunResult result = testsupport::Run(ProgramCommand("tablerater"), options);
 
     EXPECT_EQ(result.ExitCode, c.ExitCode);
     const bool success = c.Message == Success;
-    EXPECT_EQ(result.Stdout, success ? Shown(c.Message, true) : "");
-    EXPECT_EQ(result.Stderr, success ? "" : Shown(c.Message, true));
+    EXPECT_EQ(result.Stdout, success ? Shown(c, c.Message) : "");
+    EXPECT_EQ(result.Stderr, (success ? "" : Shown(c, c.Message)) + Shown(c, c.Notes));
     EXPECT_EQ(ReadFile(dir.File(c.OutputName)), c.Output);
     // The table keeps its bytes, and the rated table is a file of its own.
     for (const auto& [name, bytes] : c.Files) {

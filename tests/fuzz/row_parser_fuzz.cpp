@@ -1,8 +1,11 @@
 // The row parser: an accepted row has a name and six number fields (quoted
 // or not), none of them unreadable or -777, each the value of its own field,
-// and TABs or blanks after the last field change nothing. The line's verdict
-// agrees: a data row exactly when the parser accepts it, and a broken row
-// names one of its fields with a fault.
+// and separators or blanks after the last field change nothing. The line's
+// verdict agrees: a data row exactly when the parser accepts it, and a broken
+// row names one of its fields with a fault. The first input byte picks how
+// the rest is read: bit 0 the decimal separator (see check.h), bits 6 and 7
+// the field separator (1: semicolon, 2: comma, else TAB), and bit 4 a line of
+// a UTF-16 table (little-endian), read as UTF-8 first as such a table is.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "fields.h"
 #include "line_verdict.h"
 #include "row_parser.h"
+#include "utf16_input.h"
 
 namespace {
 
@@ -19,21 +23,38 @@ namespace {
 std::string QuotesRead(std::string_view line) { return table::TextOf({line, true}); }
 
 // Every field of the line, in order; at least one.
-std::vector<table::Field> SplitFields(std::string_view line) {
+std::vector<table::Field> SplitFields(std::string_view line, table::FieldSeparator separator) {
     std::vector<table::Field> fields;
-    for (table::FieldCut cut{{}, true, line}; cut.TabFollows;) {
-        cut = table::CutField(cut.Rest);
+    for (table::FieldCut cut{{}, true, line}; cut.SeparatorFollows;) {
+        cut = table::CutField(cut.Rest, separator);
         fields.push_back(cut.First);
     }
     return fields;
 }
 
+std::string_view WithoutBlanksAtTheEnd(std::string_view line) {
+    while (!line.empty() && static_cast<unsigned char>(line.back()) <= 0x20) line.remove_suffix(1);
+    return line;
+}
+
+table::FieldSeparator FieldSeparatorOf(std::uint8_t first) {
+    switch (first >> 6) {
+        case 1: return table::FieldSeparator::Semicolon;
+        case 2: return table::FieldSeparator::Comma;
+        default: return table::FieldSeparator::Tab;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto [separator, line] = fuzz::SplitSeparator(data, size);
-    const auto row = table::ParseRow(line, separator);
-    const table::LineVerdict verdict = table::JudgeLine(line, separator);
+    const auto [separator, bytes] = fuzz::SplitSeparator(data, size);
+    const table::FieldSeparator fields = size == 0 ? table::FieldSeparator::Tab : FieldSeparatorOf(data[0]);
+    const std::string utf16 = size > 0 && (data[0] & 0x10) != 0 ? fuzz::ReadUtf16(bytes, false) : std::string();
+    const std::string_view line = size > 0 && (data[0] & 0x10) != 0 ? std::string_view(utf16) : bytes;
+
+    const auto row = table::ParseRow(line, separator, fields);
+    const table::LineVerdict verdict = table::JudgeLine(line, separator, fields);
     fuzz::Check((verdict.Kind == table::LineKind::DataRow) == row.has_value(), "the verdict agrees with the parser");
     if (verdict.Kind == table::LineKind::BrokenRow) {
         fuzz::Check(verdict.Fault != table::FieldFault::None && verdict.Column >= 2, "a broken row names its fault");
@@ -50,12 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         using std::isfinite;
         fuzz::Check(isfinite(value), "every value of an accepted row is finite");
     }
-    const std::vector<table::Field> fields = SplitFields(line);
-    fuzz::Check(fields.size() >= 7, "an accepted row has a name and six fields");
+    const std::vector<table::Field> split = SplitFields(line, fields);
+    fuzz::Check(split.size() >= 7, "an accepted row has a name and six fields");
     for (std::size_t i = 0; i < 5; ++i) {
-        fuzz::Check(table::FieldValue(fields[i + 1].Bytes, separator) == values[i], "each value is its field's");
+        fuzz::Check(table::FieldValue(split[i + 1].Bytes, separator) == values[i], "each value is its field's");
     }
-    const auto padded = table::ParseRow(std::string(line) + "\t \t", separator);
-    fuzz::Check(padded && padded->Coefficient == row->Coefficient, "trailing TABs and blanks change nothing");
+    if (fields != table::FieldSeparator::Tab) {
+        fuzz::Check(table::FieldValue(split[6].Bytes, separator) == values[5], "a CSV row's last value is its field's");
+    }
+    // In a CSV table blanks may follow a closing quote only at the end of the
+    // line: they go before the separators are added.
+    const std::string_view kept = fields == table::FieldSeparator::Tab ? line : WithoutBlanksAtTheEnd(line);
+    const char after[] = {table::ByteOf(fields), ' ', table::ByteOf(fields), '\0'};
+    const auto padded = table::ParseRow(std::string(kept) + after, separator, fields);
+    fuzz::Check(padded && padded->Coefficient == row->Coefficient, "trailing separators and blanks change nothing");
     return 0;
 }

@@ -13,12 +13,14 @@ batch_run_until_key_wait() {
     wait_for_e "$1"
     wait_key_wait
     batch_expect_key_hint
-    [[ -z "$(tt_screen | sed -n '2,25p' | grep -v "^$BATCH_KEY_HINT" | tr -d ' \n')" ]] ||
+    [[ -z "$(tt_screen | sed -n '2,25p' | grep -v "^$BATCH_KEY_HINT" | grep -v "^$BATCH_SUMMARY" | tr -d ' \n')" ]] ||
         tt_fail "the screen was not cleared"
     tt_screen_lacks '^EXIT=' && tt_child_running || tt_fail "tablerater did not wait for a key"
 }
 
 BATCH_KEY_HINT='Нажмите любую клавишу\.\.\. *$'
+# Under the success message: how many creatures were rated, and the .out.
+BATCH_SUMMARY='Существ с рейтингом: [0-9]*\. Выходной файл: '
 
 # The hint to press any key on the row under the last message.
 batch_expect_key_hint() {

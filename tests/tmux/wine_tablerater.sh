@@ -1,8 +1,9 @@
 #!/bin/bash
 # tablerater.exe in Wine's console inside tmux at 80x25: with a good table
-# the yellow success message at the top-left of a cleared screen, the hint
-# to press any key under it (light grey, which Wine's console shows as its
-# own grey) and a key wait, exit code 0 after a
+# the yellow success message at the top-left of a cleared screen, under it
+# how many creatures were rated and the .out's name, the hint to press any
+# key under that (light grey, which Wine's console shows as its own grey)
+# and a key wait, exit code 0 after a
 # key, the rated table written; without krv.ini the red message, the hint, a
 # key wait and exit code 4294967295 (the shell sees 255).
 . "$(dirname "$0")/lib.sh"
@@ -22,8 +23,9 @@ wine_run tablerater.exe
 wait_for_e '<93>Всё прошло успешно!'
 expect_row_e 0 '^(<[0-9;]*>)*<93>Всё прошло успешно!<97> *$'
 wait_for '^Нажмите любую клавишу\.\.\. *$'
-expect_row 1 '^Нажмите любую клавишу\.\.\. *$'
-[[ -z "$(tt_screen | sed -n '3,25p' | tr -d ' \n')" ]] || tt_fail "the screen was not cleared"
+expect_row 1 '^Существ с рейтингом: 2\. Выходной файл: creatures\.out *$'
+expect_row 2 '^Нажмите любую клавишу\.\.\. *$'
+[[ -z "$(tt_screen | sed -n '4,25p' | tr -d ' \n')" ]] || tt_fail "the screen was not cleared"
 wine_still_running tablerater.exe
 tt_type x
 wait_for '^EXIT=0 *$'

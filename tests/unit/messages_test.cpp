@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "reference_charset.h"
 
@@ -71,6 +73,67 @@ TEST(BrokenRowMessage, CutsTheFieldSoTheWholeFitsInTwoHundredFiftyFiveBytes) {
     const std::string start = Cp866("Строка 18446744073709551615 таблицы не прочитана: лишнее поле в столбце 8, после седьмого: \"");
     ASSERT_EQ(message.size(), 255u);
     EXPECT_EQ(message, start + std::string(255 - start.size() - 4, '9') + "...\"");
+}
+
+// A number that reads as a decimal and as digit groups: both readings, and
+// what to change in the spreadsheet.
+TEST(BrokenRowMessage, GivesBothReadingsOfAnAmbiguousNumber) {
+    table::NumberRules rules(',');
+    rules.Utf8 = true;
+    const std::string advice = "? Уберите в формате ячеек разделитель групп разрядов и сохраните таблицу снова!";
+    const std::pair<std::string, std::string> cases[] = {
+        {"1,180", "\"1,180\" - это 1,18 или 1180"},
+        {"\u22122.500", "\"-2.500\" - это -2.5 или -2500"},
+        {"3,000", "\"3,000\" - это 3 или 3000"},
+    };
+    for (const auto& [field, shown] : cases) {
+        EXPECT_EQ(BrokenRowMessage(30, Fault(FieldFault::Ambiguous, 6, field), rules),
+                  Cp866("Строка 30 таблицы не прочитана: в столбце 6 (Здоровье) " + shown + advice));
+    }
+    const std::string longest = BrokenRowMessage(18446744073709551615u, Fault(FieldFault::Ambiguous, 7, "-999,999"), rules);
+    EXPECT_LE(longest.size(), batch::MaxMessageBytes);
+    EXPECT_TRUE(longest.ends_with(Cp866(advice)));
+}
+
+// The signs of numbers that CP866 lacks show as what they look like, and a
+// single-byte table's no-break space as CP866's, never as "?".
+TEST(BrokenRowMessage, ShowsTheSignsOfNumbersAsTheyLook) {
+    table::NumberRules utf8('.');
+    utf8.Utf8 = true;
+    table::NumberRules cp1251('.');
+    cp1251.NoBreakSpace = '\xA0';
+    const std::tuple<std::string, table::NumberRules, std::string> cases[] = {
+        {"\u22121\u00A02", utf8, "\"-1\xFF" "2\""},
+        {"1\u202F2", utf8, "\"1\xFF" "2\""},
+        {"1\xA0" "2", cp1251, "\"1\xFF" "2\""},
+    };
+    for (const auto& [field, rules, shown] : cases) {
+        const std::string message = BrokenRowMessage(2, Fault(FieldFault::NotANumber, 6, field), rules);
+        EXPECT_TRUE(message.ends_with(": " + shown)) << field;
+    }
+}
+
+// A single-byte table's digit groups parted by a byte that its unknown
+// encoding may not have as a no-break space: the byte by its code.
+TEST(BrokenRowMessage, NamesTheByteThatPartsDigitGroups) {
+    EXPECT_EQ(BrokenRowMessage(4, Fault(FieldFault::GroupByte, 6, "1\xA0" "180"), ','),
+              Cp866("Строка 4 таблицы не прочитана: в столбце 6 (Здоровье) разряды разделены байтом A0, а кодировка "
+                    "таблицы неизвестна: сохраните её в UTF-8 или без разделителей групп разрядов! \"1") +
+                  "\xFF" "180\"");
+}
+
+TEST(SectionRowsMessage, ListsTheHeadingsAsFarAsTheyFit) {
+    EXPECT_EQ(batch::SectionRowsMessage({5}), Cp866("Без рейтинга (заголовки разделов): строка 5"));
+    EXPECT_EQ(batch::SectionRowsMessage({5, 14}), Cp866("Без рейтинга (заголовки разделов): строки 5, 14"));
+    std::vector<std::uint64_t> many;
+    for (std::uint64_t line = 1000000; line < 1000100; ++line) many.push_back(line);
+    const std::string message = batch::SectionRowsMessage(many);
+    EXPECT_LE(message.size(), batch::MaxMessageBytes);
+    EXPECT_TRUE(message.ends_with(", ...")) << message;
+}
+
+TEST(SummaryMessage, CountsTheRatedCreatures) {
+    EXPECT_EQ(batch::SummaryMessage(30), Cp866("Существ с рейтингом: 30. Выходной файл: "));
 }
 
 TEST(RowsFollowMessage, SaysThatCreatureRowsFollowUnrated) {

@@ -13,7 +13,11 @@ TEST(LinesIn, CountsTheLinesAsTheReaderCutsThem) {
     const std::pair<std::string, std::uint64_t> cases[] = {
         {"", 1}, {"H", 1}, {"H\r\n", 1}, {"H\r\nA\r\nB", 3}, {"H\rA\rB\r", 3}, {"H\r\r\nA\n\n", 3},
     };
-    for (const auto& [table, lines] : cases) EXPECT_EQ(batch::LinesIn(table), lines) << table;
+    for (const auto& [table, lines] : cases) {
+        EXPECT_EQ(batch::LinesIn(table, table::FieldSeparator::Tab), lines) << table;
+    }
+    // A line end inside a CSV table's quotes ends no line.
+    EXPECT_EQ(batch::LinesIn("H\r\n\"A\r\nB\",1\r\nC", table::FieldSeparator::Comma), 3u);
 }
 
 TEST(ProgressText, SaysTheLinesDoneOfAllLines) {

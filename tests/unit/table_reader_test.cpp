@@ -10,12 +10,14 @@ namespace {
 
 using Lines = std::vector<std::pair<std::string, std::string>>;  // each line and its end
 
+constexpr auto Tab = table::FieldSeparator::Tab;
+
 // Every line ReadLine gives until the cursor passes the end, with its end.
-Lines Read(std::string_view table) {
+Lines Read(std::string_view table, table::FieldSeparator separator = Tab) {
     table::TablePosition position = table::StartOf(table);
     Lines lines;
     do {
-        const table::TableLine line = table::ReadLine(table, position);
+        const table::TableLine line = table::ReadLine(table, position, separator);
         lines.emplace_back(line.Bytes, line.End);
     } while (position.TableCursor <= position.TableLast);
     return lines;
@@ -53,6 +55,45 @@ TEST(ReadLine, SplitsAtEveryKindOfLineEnd) {
     for (const auto& [table, lines] : cases) EXPECT_EQ(Read(table), lines) << table;
 }
 
+TEST(ReadLine, KeepsTheLineEndsInsideTheQuotesOfACsvTable) {
+    struct Case {
+        table::FieldSeparator Separator;
+        std::string Table;
+        Lines Read;
+    };
+    constexpr auto Comma = table::FieldSeparator::Comma;
+    const Case cases[] = {
+        {Comma, "H\r\n\"a\r\nb\",1\r\nX", {{"H", "\r\n"}, {"\"a\r\nb\",1", "\r\n"}, {"X", ""}}},
+        {table::FieldSeparator::Semicolon, "\"a;\nb\";\"c\rd\"\nX", {{"\"a;\nb\";\"c\rd\"", "\n"}, {"X", ""}}},
+        {Comma, "x,\"a\"\"\r\n\"\"b\"\r\nX", {{"x,\"a\"\"\r\n\"\"b\"", "\r\n"}, {"X", ""}}},  // "" inside
+        {Comma, "\"a\r\nb\" \t\r\r\nX", {{"\"a\r\nb\" \t", "\r\r\n"}, {"X", ""}}},  // blanks after the quote
+        {Comma, "\"a\r\nb\"", {{"\"a\r\nb\"", ""}}},                               // closed at the table's end
+        // no quoted field: a first quote followed by more than blanks, a
+        // quote never closed, a quote that is not the field's first byte
+        {Comma, "\"a\r\nb\"c,1\r\nX", {{"\"a", "\r\n"}, {"b\"c,1", "\r\n"}, {"X", ""}}},
+        {Comma, "\"open\r\nX\r\n", {{"\"open", "\r\n"}, {"X", "\r\n"}}},
+        {Comma, "a\"b\r\nc\",1\r\n", {{"a\"b", "\r\n"}, {"c\",1", "\r\n"}}},
+        // in a tab-separated table every line end ends a line
+        {Tab, "\"a\r\nb\"\t1\r\n", {{"\"a", "\r\n"}, {"b\"\t1", "\r\n"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Read(c.Table, c.Separator), c.Read) << c.Table;
+}
+
+TEST(ReadLine, FindsTheQuotesOfACsvTableWhateverLineItStartsAt) {
+    // Many lines whose quote opens no quoted field, then one that closes
+    // across a line end: every line is read as on its own.
+    std::string table;
+    Lines lines;
+    for (int i = 0; i < 1000; ++i) {
+        table += "\"open,1\r\n";
+        lines.emplace_back("\"open,1", "\r\n");
+    }
+    table += "\"two\nlines\",1\n\"x";
+    lines.emplace_back("\"two\nlines\",1", "\n");
+    lines.emplace_back("\"x", "");
+    EXPECT_EQ(Read(table, table::FieldSeparator::Comma), lines);
+}
+
 TEST(ReadLine, ReadsALongRunOfLoneCrsOnce) {
     const std::string table = "H" + std::string(200000, '\r') + "X\r\n";
     const Lines lines = Read(table);
@@ -63,10 +104,10 @@ TEST(ReadLine, ReadsALongRunOfLoneCrsOnce) {
 TEST(ReadLine, StopsAtTheEndAndStaysThere) {
     const std::string_view table = "H\r\nrow\r\n";
     table::TablePosition position = table::StartOf(table);
-    EXPECT_EQ(table::ReadLine(table, position).Bytes, "H");
-    EXPECT_EQ(table::ReadLine(table, position).Bytes, "row");
+    EXPECT_EQ(table::ReadLine(table, position, Tab).Bytes, "H");
+    EXPECT_EQ(table::ReadLine(table, position, Tab).Bytes, "row");
     EXPECT_GT(position.TableCursor, position.TableLast);
-    EXPECT_EQ(table::ReadLine(table, position).Bytes, "");
+    EXPECT_EQ(table::ReadLine(table, position, Tab).Bytes, "");
     EXPECT_EQ(position.TableCursor, 8);
 }
 
@@ -74,14 +115,14 @@ TEST(ReadLine, NeverLooksPastTableLast) {
     // The block may hold more than the table; only TableLast counts.
     for (const std::string_view block : {"abc\rdef", "abc\ndef", "ab\r\n"}) {
         table::TablePosition position{0, 1};
-        const table::TableLine line = table::ReadLine(block, position);
+        const table::TableLine line = table::ReadLine(block, position, Tab);
         EXPECT_EQ(line.Bytes, "ab");
         EXPECT_EQ(line.End, "");
         EXPECT_EQ(position.TableCursor, 2);
     }
     const std::string_view crs = "a\r\r\n";
     table::TablePosition position{0, 2};
-    EXPECT_EQ(table::ReadLine(crs, position).End, "\r");  // the LF past TableLast does not count
+    EXPECT_EQ(table::ReadLine(crs, position, Tab).End, "\r");  // the LF past TableLast does not count
 }
 
 TEST(OutputLineEnd, IsTheLinesOwnOrCrLfForNone) {

@@ -26,6 +26,10 @@ void WriteLineColored(std::uint8_t color, const Text& text);
 // The same for a failure, which plain output sends to the error stream.
 void WriteFailureLine(std::uint8_t color, const Text& text);
 
+// The same on the screen only: where the output is a file or a pipe
+// nothing is written, so plain output stays as it was.
+void WriteScreenLine(std::uint8_t color, const Text& text);
+
 // Shows a CP866 text of printable bytes (one row at most) in light grey on the row at the cursor
 // without moving the cursor: a status that the next ShowStatus replaces and
 // the next line painted blanks and takes the row of. No way out of the
