@@ -25,15 +25,22 @@ bool FirstLineIsAsciiUtf16(std::string_view text, std::size_t nulAt) {
 
 // The eighth field of a line that splits into seven fields or more at
 // separator, with no TAB outside its quoted fields and nothing but blanks
-// after the eighth (empty when it has seven); nothing for any other line.
-std::optional<std::string_view> EighthOfSevenFields(std::string_view line, FieldSeparator separator) {
+// after the eighth: its text, and whether the line has it at all (an empty
+// cell after the seventh, as a spreadsheet writes a column with no heading);
+// nothing for any other line.
+struct EighthField {
+    std::string_view Text;
+    bool Present = false;
+};
+
+std::optional<EighthField> EighthOfSevenFields(std::string_view line, FieldSeparator separator) {
     std::size_t count = 0;
-    std::string_view eighth;
+    EighthField eighth;
     for (FieldCut cut{{}, true, line}; cut.SeparatorFollows;) {
         cut = CutField(cut.Rest, separator);
         ++count;
         if (!cut.First.Quoted && cut.First.Bytes.find('\t') != std::string_view::npos) return std::nullopt;
-        if (count == RowFields + 1) eighth = cut.First.Bytes;
+        if (count == RowFields + 1) eighth = {cut.First.Bytes, true};
         if (count > RowFields + 1 && !IsBlank(cut.First.Bytes)) return std::nullopt;
     }
     if (count < RowFields) return std::nullopt;
@@ -48,17 +55,18 @@ bool IsWholeNumber(std::string_view text) {
 
 // Whether a CSV table with this header and line 2 is read with separator.
 // Line 2 may have an eighth field, an earlier rating, that is a whole
-// number; with commas only when the header names that column, since
-// "Imp,10,12,5,1,3,10,100" may as well be seven fields with an unquoted
-// decimal comma, which must never be rated as eight.
+// number. With commas the header must have that column too, named or as
+// the empty cell a spreadsheet writes for a rated table saved again: under
+// a header of seven fields "Imp,10,12,5,1,3,10,100" may as well be seven
+// fields with an unquoted decimal comma, which must never be rated as eight.
 bool IsCsvWith(std::string_view header, std::string_view second, FieldSeparator separator) {
     const auto headerEighth = EighthOfSevenFields(header, separator);
     const auto secondEighth = EighthOfSevenFields(second, separator);
     if (!headerEighth || !secondEighth) return false;
-    const bool named = IsRatingName(*headerEighth);
-    if (!named && !IsBlank(*headerEighth)) return false;
-    if (IsBlank(*secondEighth)) return true;
-    return IsWholeNumber(*secondEighth) && (named || separator == FieldSeparator::Semicolon);
+    const bool named = IsRatingName(headerEighth->Text);
+    if (!named && !IsBlank(headerEighth->Text)) return false;
+    if (IsBlank(secondEighth->Text)) return true;
+    return IsWholeNumber(secondEighth->Text) && (headerEighth->Present || separator == FieldSeparator::Semicolon);
 }
 
 }  // namespace

@@ -375,6 +375,9 @@ const Case Cases[] = {
     {"a rated comma CSV with its column named, rated again", "creatures.txt\r\n",
      Table(CommaHeader + ",Rating\nImp,10,10,1,3,10,100,98\nGolem,10,10,1,3,1000,100,\n"), 0, Success,
      "creatures.out", CommaHeader + ",Rating\nImp,10,10,1,3,10,100,98\nGolem,10,10,1,3,1000,100,980\n"},
+    {"a rated comma CSV saved again by a spreadsheet, rated again", "creatures.txt\r\n",
+     Table(CommaHeader + ",\r\nImp,10,10,1,3,10,100,7\r\nGolem,10,10,1,3,1000,100,98\r\n"), 0, Success,
+     "creatures.out", CommaHeader + ",\r\nImp,10,10,1,3,10,100,98\r\nGolem,10,10,1,3,1000,100,980\r\n"},
     // seven fields with a decimal comma not quoted, or a rating: never guessed
     {"a rated comma CSV under a header of seven fields", "creatures.txt\r\n",
      Table(CommaHeader + "\r\nImp,10,12,5,1,3,10,100\r\n"), Failed,

@@ -80,8 +80,8 @@ case $ending in
     footer)
         kill -CONT "$pid"
         # The table was sized by a timing run; a busy machine may rate it
-        # many times slower, and the end is waited for as long.
-        wait_for '^EXIT=0$' 180
+        # many times slower, and the end is waited for 90 seconds.
+        wait_for '^EXIT=0$' 90
         progress_logged || tt_fail "no progress was shown (the run took less than a second)"
         no_progress_left
         [[ "$(tail -c 5 creatures.out)" == Total ]] || tt_fail "the run did not end at the footer"

@@ -47,6 +47,7 @@ TEST(SeparatorOf, ReadsACsvTableWhenItsFirstTwoLinesHaveSevenFields) {
          FieldSeparator::Semicolon},
         {"Name,A,D,Min,Max,H,K,Rating\r\nImp,10,10,1,3,10,100,98\r\n", FieldSeparator::Comma},
         {"Name,A,D,Min,Max,H,K,rating\r\nImp,10,10,1,3,10,100,\r\n", FieldSeparator::Comma},
+        {"Name,A,D,Min,Max,H,K,\nImp,10,10,1,3,10,100,98\n", FieldSeparator::Comma},  // a rated table saved again
         // tab-separated, or no table of seven fields
         {"Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef\r\nImp\t10\t10\t1\t3\t10\t100", FieldSeparator::Tab},
         {"Name,Attack\r\nImp,10,10,1,3,10,100\r\n", FieldSeparator::Tab},   // a header of two fields
