@@ -12,13 +12,25 @@ constexpr std::size_t RowFields = 7;
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// Whether the first line of text, in UTF-16 whose NUL byte of each ASCII
-// character is at nulAt (1: little-endian, 0: big-endian), holds at least
-// one character, has a NUL there in every code unit, and ends in a CR or LF.
-bool FirstLineIsAsciiUtf16(std::string_view text, std::size_t nulAt) {
+// Whether the first line of text reads as UTF-16 whose high byte is at
+// highAt (1: little-endian, 0: big-endian): it ends in a CR or LF code unit,
+// holds at least one character and no NUL character, and either every
+// character is ASCII (a NUL in every second byte) or a TAB, semicolon or
+// comma parts its fields (a header in another script, such as Cyrillic).
+// A text of bytes has no NUL in its header.
+bool FirstLineIsUtf16(std::string_view text, std::size_t highAt) {
+    bool ascii = true;
+    bool separated = false;
     for (std::size_t unit = 0; unit + 1 < text.size(); unit += 2) {
-        if (text[unit + nulAt] != '\0') return false;
-        if (IsLineEnd(text[unit + 1 - nulAt])) return unit > 0;
+        const char high = text[unit + highAt];
+        const char low = text[unit + 1 - highAt];
+        if (high != '\0') {
+            ascii = false;
+            continue;
+        }
+        if (low == '\0') return false;
+        if (IsLineEnd(low)) return unit > 0 && (ascii || separated);
+        if (low == '\t' || low == ';' || low == ',') separated = true;
     }
     return false;
 }
@@ -75,8 +87,8 @@ bool HasUtf16Mark(std::string_view text) { return text.starts_with("\xFF\xFE") |
 
 Encoding EncodingOf(std::string_view table) {
     if (HasUtf16Mark(table)) return table.starts_with('\xFF') ? Encoding::Utf16Le : Encoding::Utf16Be;
-    if (FirstLineIsAsciiUtf16(table, 1)) return Encoding::Utf16Le;
-    if (FirstLineIsAsciiUtf16(table, 0)) return Encoding::Utf16Be;
+    if (FirstLineIsUtf16(table, 1)) return Encoding::Utf16Le;
+    if (FirstLineIsUtf16(table, 0)) return Encoding::Utf16Be;
     return Encoding::Bytes;
 }
 

@@ -19,8 +19,9 @@ enum class Encoding {
 bool HasUtf16Mark(std::string_view text);
 
 // A table in UTF-16 starts with its byte-order mark (FF FE, FE FF), or its
-// first line, ended by a CR or LF code unit, holds at least one character
-// and a NUL in every second byte: ASCII text in UTF-16 without the mark.
+// first line, ended by a CR or LF code unit, holds at least one character,
+// no NUL character, and either only ASCII (a NUL in every second byte) or
+// a TAB, semicolon or comma code unit: UTF-16 text without the mark.
 // Anything else is read as it is.
 Encoding EncodingOf(std::string_view table);
 

@@ -233,6 +233,9 @@ const Case Cases[] = {
     RatedUtf16("a UTF-16 table without a byte-order mark", Utf16Form::LeBare,
                Header + "\n" + Golem1 + "\n" + "Бес\t10,0\t10\t1\t3\t10\t100\n",
                Header + "\n" + Golem1 + "\t46\n" + "Бес\t10,0\t10\t1\t3\t10\t100\t98\n", CommaLocale),
+    RatedUtf16("a UTF-16 table without a byte-order mark and with a Cyrillic header", Utf16Form::LeBare,
+               RuHeader + "\r\n" + Bes + "\r\n" + Golem1 + "\r\n",
+               RuHeader + "\r\n" + Bes + "\t98\r\n" + Golem1 + "\t46\r\n"),
     RatedUtf16("a UTF-16 export of LibreOffice, text cells quoted", Utf16Form::LeMarked,
                "\"Имя\"\t\"Атака\"\t\"Защита\"\t\"Мин\"\t\"Макс\"\t\"Здоровье\"\t\"Коэф\"\n"
                "\"Змей \"\"Старый\"\"\"\t5\t56\t1\t1\t9\t100\n\"Шаман\"\t7\t9\t1.5\t3.5\t22\t95\n",

@@ -20,6 +20,10 @@ TEST(EncodingOf, TellsUtf16ByItsByteOrderMarkOrItsNulBytes) {
         {"N\0a\0m\0e\0"s, Encoding::Bytes},                // no line end: nothing to tell by
         {"\r\0\n\0I\0"s, Encoding::Bytes},                 // an empty first line
         {"\x18\x04\x3C\x04\n\0"s, Encoding::Bytes},        // a first line beyond ASCII
+        // no mark, a Cyrillic header parted by TABs or semicolons ("Имя", "Атака")
+        {"\x18\x04\x3C\x04\x4F\x04\t\0\x10\x04\r\0\n\0"s, Encoding::Utf16Le},
+        {"\x04\x18\x04\x3C\x04\x4F\0;\x04\x10\0\n"s, Encoding::Utf16Be},
+        {"\x18\x04\0\0\t\0\n\0"s, Encoding::Bytes},    // a NUL character
         {"N\0a\0m\0e\0x\t\0\n\0"s, Encoding::Bytes},       // one byte that is no NUL
         {"\xEF\xBB\xBFName\tAttack", Encoding::Bytes},     // UTF-8 with its mark: read as it is
         {"Name\tAttack\r\nImp\t10", Encoding::Bytes},
