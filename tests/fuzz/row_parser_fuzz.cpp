@@ -77,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(table::FieldValue(split[i + 1].Bytes, separator) == values[i], "each value is its field's");
     }
     if (fields != table::FieldSeparator::Tab) {
-        fuzz::Check(table::FieldValue(split[6].Bytes, separator) == values[5], "a CSV row's last value is its field's");
+        // The last field is a coefficient, which may end in "%".
+        fuzz::Check(table::CoefficientIn(split[6].Bytes, separator) == values[5],
+                    "a CSV row's last value is its field's");
     }
     // In a CSV table blanks may follow a closing quote only at the end of the
     // line: they go before the separators are added.
