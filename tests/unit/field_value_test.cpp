@@ -97,6 +97,10 @@ struct ShownCase {
 
 class ShownNumberCases : public ::testing::TestWithParam<ShownCase> {};
 
+// 1.18 and 0.18 as the extended format rounds them.
+const rating::Extended OnePointEighteen = exact::Scaled(0x970a3d70a3d70a3d, -63);
+const rating::Extended NoughtPointEighteen = exact::Scaled(0xb851eb851eb851ec, -66);
+
 }  // namespace
 
 // Numbers as a spreadsheet shows them: the minus sign U+2212, digit groups
@@ -143,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"1.180", Utf8Comma, std::nullopt, std::nullopt},
         ShownCase{"1.180", Utf8Point, std::nullopt, std::nullopt},
         ShownCase{"\u2212" "2,500", Utf8Comma, std::nullopt, std::nullopt},
-        ShownCase{"1,180", Rules(',', true, 0, true), 1.18L, 1.18L},
-        ShownCase{"1.180", Rules('.', true, 0, true), 1.18L, 1.18L},
+        ShownCase{"1,180", Rules(',', true, 0, true), OnePointEighteen, OnePointEighteen},
+        ShownCase{"1.180", Rules('.', true, 0, true), OnePointEighteen, OnePointEighteen},
         ShownCase{"1,180", Rules('.', true, 0, true), std::nullopt, std::nullopt},  // a point locale
-        ShownCase{"0,180", Utf8Comma, 0.18L, 0.18L},    // no group starts with 0
+        ShownCase{"0,180", Utf8Comma, NoughtPointEighteen, NoughtPointEighteen},    // no group starts with 0
         ShownCase{"1180,5", Utf8Comma, 1180.5L, 1180.5L},
-        ShownCase{"1,18", Utf8Comma, 1.18L, 1.18L},
-        ShownCase{"1,1800", Utf8Comma, 1.18L, 1.18L},
+        ShownCase{"1,18", Utf8Comma, OnePointEighteen, OnePointEighteen},
+        ShownCase{"1,1800", Utf8Comma, OnePointEighteen, OnePointEighteen},
         ShownCase{"1\u00A0180,500", Utf8Comma, 1180.5L, 1180.5L},  // groups: the comma is decimal
         ShownCase{"1,180e2", Utf8Comma, 118, 118}));
 
