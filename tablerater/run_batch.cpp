@@ -63,15 +63,21 @@ std::string ReadTablePath() {
     return path;
 }
 
-// The message, followed by the file's path as the user wrote it.
-[[noreturn]] void StopNamingFile(std::uint8_t color, std::string_view message, const std::string& path) {
-    const ShownPath shown = PathForMessage(path);
-    console::Text text(message);
+// A path as shown, added to text; the text points at shown, which the
+// caller keeps while the text is written.
+void AddPath(console::Text& text, const ShownPath& shown) {
     if (shown.AsIs) {
         text.AddAsIs(shown.Bytes);
     } else {
         text.Add(shown.Bytes);
     }
+}
+
+// The message, followed by the file's path as the user wrote it.
+[[noreturn]] void StopNamingFile(std::uint8_t color, std::string_view message, const std::string& path) {
+    const ShownPath shown = PathForMessage(path);
+    console::Text text(message);
+    AddPath(text, shown);
     StopWithMessage(color, text);
 }
 
@@ -236,11 +242,7 @@ void ShowSummary(std::uint64_t rated, const std::string& outputPath) {
     const ShownPath shown = PathForMessage(outputPath);
     const std::string summary = SummaryMessage(rated);  // the text only points at it
     console::Text text(summary);
-    if (shown.AsIs) {
-        text.AddAsIs(shown.Bytes);
-    } else {
-        text.Add(shown.Bytes);
-    }
+    AddPath(text, shown);
     console::painted::WriteScreenLine(console::LightGrey, text);
 }
 
