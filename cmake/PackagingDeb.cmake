@@ -9,8 +9,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 install(TARGETS tablerater ratecalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Manual pages and the changelog carry the project version; Debian keeps
-# them compressed (gzip -9n: no name, no time stamp, the same bytes on every
+# Manual pages and the changelog carry the project version (@PROJECT_VERSION@
+# in each: a page's footer, the changelog's entry); Debian keeps them
+# compressed (gzip -9n: no name, no time stamp, the same bytes on every
 # build).
 set(gzipped)
 foreach(document man/tablerater.1 man/ratecalc.1 packaging/debian/changelog.in)

@@ -73,6 +73,7 @@ for page in tablerater ratecalc; do
   [ -z "$warnings" ] || { echo "$warnings" >&2; exit 1; }
   grep -q "^NAME" "$work/page"
   grep -q "$page" "$work/page"
+  grep -q "^CombatRating $version " "$work/page"  # the footer names the version
 done
 
 echo "--- remove"
