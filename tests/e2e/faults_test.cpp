@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "ci_skip.h"
-#include "cp866.h"
+#include "cp866_bytes.h"
 #include "process.h"
 #include "tablerater_fixture.h"
 #include "temp_dir.h"

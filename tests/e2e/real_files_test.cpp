@@ -426,7 +426,7 @@ const Case Cases[] = {
 // The text as the program shows it on plain output in the case's locale.
 std::string Shown(const Case& c, const std::string& utf8) {
     if (utf8.empty()) return "";
-    const std::string cp866 = Cp866(utf8) + "\r\n";
+    const std::string cp866 = Cp866Bytes(utf8) + "\r\n";
     if (!TestingWindowsBuild() && c.Locale.ends_with(".CP1251")) return ShownIn(cp866, "CP1251");
     return testsupport::Shown(cp866);
 }

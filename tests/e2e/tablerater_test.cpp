@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ci_skip.h"
-#include "cp866.h"
+#include "cp866_bytes.h"
 #include "process.h"
 #include "tablerater_fixture.h"
 #include "test_files.h"
@@ -155,7 +155,7 @@ TEST_F(Tablerater, CutsAMessageAtTwoHundredFiftyFiveBytes) {
     Config(path + "\r\n");
     const RunResult result = Rate();
     EXPECT_EQ(result.ExitCode, Failed);
-    EXPECT_EQ(result.Stderr, Shown((Cp866(NoTable) + path).substr(0, 255) + "\r\n"));
+    EXPECT_EQ(result.Stderr, Shown((Cp866Bytes(NoTable) + path).substr(0, 255) + "\r\n"));
 }
 
 TEST_F(Tablerater, NamesTheOutputAfterTheTable) {
