@@ -147,6 +147,7 @@ RunResult Run(const std::vector<std::string>& argv, const RunOptions& options) {
     for (bool exited = false; !exited;) {
         if (std::chrono::steady_clock::now() > deadline) kill(-pid, SIGKILL);
         exchange.Feed();
+        if (options.WhileRunning) options.WhileRunning(pid);
         exited = Reaped(pid, status);
         exchange.Collect(result);
     }
