@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cp866.h"
+#include "cp866_bytes.h"
 #include "help_texts.h"
 #include "process.h"
 #include "tablerater_fixture.h"
@@ -124,8 +124,8 @@ TEST_F(CommandLine, OptionsShowTheirTextAndTouchNoFile) {
         const std::string where = c.Program + " " + c.Arguments.front();
         const RunResult result = Start(c.Program, c.Arguments);
         EXPECT_EQ(result.ExitCode, c.ExitCode) << where;
-        EXPECT_EQ(result.Stdout, Shown(Cp866(c.Stdout))) << where;
-        EXPECT_EQ(result.Stderr, Shown(Cp866(c.Stderr))) << where;
+        EXPECT_EQ(result.Stdout, Shown(Cp866Bytes(c.Stdout))) << where;
+        EXPECT_EQ(result.Stderr, Shown(Cp866Bytes(c.Stderr))) << where;
         EXPECT_TRUE(StampOf(dir.File("creatures.out")) == before) << where;
         EXPECT_EQ(Listing(dir.Path), listing) << where;
     }
@@ -134,9 +134,9 @@ TEST_F(CommandLine, OptionsShowTheirTextAndTouchNoFile) {
 // The texts in the user's language, as the user reads them.
 TEST_F(CommandLine, TextsAreRussian) {
     const RunResult help = Start("tablerater", {"--help"});
-    EXPECT_EQ(help.Stdout.rfind(Shown(Cp866("Использование: tablerater [ТАБЛИЦА]\r\n")), 0), 0u);
+    EXPECT_EQ(help.Stdout.rfind(Shown(Cp866Bytes("Использование: tablerater [ТАБЛИЦА]\r\n")), 0), 0u);
     const RunResult refused = Start("ratecalc", {"extra"});
-    EXPECT_EQ(refused.Stderr, Shown(Cp866("ratecalc: лишний аргумент extra\r\nИспользование: ratecalc\r\n"
+    EXPECT_EQ(refused.Stderr, Shown(Cp866Bytes("ratecalc: лишний аргумент extra\r\nИспользование: ratecalc\r\n"
                                           "Справка: ratecalc --help\r\n")));
 }
 
@@ -194,6 +194,6 @@ TEST_F(CommandLine, ANamedTableLeavesKrvIniUnread) {
 TEST_F(CommandLine, ANamedTableThatIsMissingFailsNamingIt) {
     const RunResult result = Start("tablerater", {"missing.txt"});
     EXPECT_EQ(result.ExitCode, Failed);
-    EXPECT_EQ(result.Stderr, Shown(Cp866(e2e::NoNamedTable + "missing.txt\r\n")));
+    EXPECT_EQ(result.Stderr, Shown(Cp866Bytes(e2e::NoNamedTable + "missing.txt\r\n")));
     EXPECT_FALSE(FileExists(dir.File("missing.out")));
 }

@@ -5,6 +5,7 @@
 // Each case ends with its message and exit code, and every finished row
 // stays in the rated table while no partial row does.
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -23,7 +24,7 @@
 #include <vector>
 
 #include "ci_skip.h"
-#include "cp866.h"
+#include "cp866_bytes.h"
 #include "process.h"
 #include "tablerater_fixture.h"
 #include "temp_dir.h"
@@ -38,9 +39,11 @@ namespace {
 // Rated 98. The name makes every row of a table different.
 std::string Imp(std::size_t i) { return "Imp" + std::to_string(i) + "\t10\t10\t1\t3\t10\t100"; }
 constexpr char ImpRating[] = "\t98\r\n";
-// Rated 29. Its coefficient has one digit, so any cut-off start of this row
-// is either not a data row or the whole row: a table cut anywhere can only
-// lose rows, never rate a row with a shortened number.
+// Rated 29. Its coefficient has one digit, so no cut-off start of this row
+// is rated with a shortened number: cut within its name (with or without the
+// TAB after it) it is no creature row, cut after its second to sixth field
+// it is a creature row with a field missing or empty, and only whole it is
+// rated.
 std::string Sprite(std::size_t i) { return "Sprite" + std::to_string(i) + "\t10\t10\t1\t3\t10\t9"; }
 constexpr char SpriteRating[] = "\t29\r\n";
 
@@ -259,46 +262,114 @@ void Append(int fd, const std::string& line) {
 
 }  // namespace
 
-TEST_F(Faults, GrowingTableIsRatedUpToWhereItWasRead) {
-    const Rows rows = Numbered(2000, Sprite, SpriteRating);
-    Table(Header + "\r\n" + rows.Lines[0] + "\r\n");
-    RunResult result;
-    // The rows the table held when the rated table was first seen: the table
-    // was read whole before that file was made, so no more can be rated.
-    std::size_t heldWhenOutputSeen = rows.Lines.size();
-    {
-        // Each row is flushed to disk as it is written, which paces the writer
-        // like a program saving as it goes; it stops a few rows after the
-        // rated table appears, when the table has surely been read.
-        const TableWriter writer([&](const std::atomic<bool>& stop) {
-            const int fd = open(TablePath().c_str(), O_WRONLY | O_APPEND);
-            std::size_t after = 0;
-            for (std::size_t i = 1; i < rows.Lines.size() && !stop && after < 20; ++i) {
-                const bool seen = FileExists(dir.File("creatures.out"));
-                if (seen && after == 0) heldWhenOutputSeen = i;
-                Append(fd, rows.Lines[i] + "\r\n");
-                fdatasync(fd);
-                if (seen) ++after;
-            }
-            close(fd);
-        });
-        result = Rate();
+namespace {
+
+const char* const ColumnNames[] = {"Имя", "Атака", "Защита", "Мин. урон", "Макс. урон", "Здоровье", "Коэффициент"};
+
+// The message for a table whose line 3 is the start of a creature row cut
+// after its second to sixth field: the first field the cut leaves missing,
+// or empty when the cut is right after a TAB.
+std::string CutRowMessage(const std::string& cut) {
+    const auto tabs = static_cast<std::size_t>(std::count(cut.begin(), cut.end(), '\t'));
+    const std::string why = cut.ends_with('\t')
+                                ? "столбец " + std::to_string(tabs + 1) + " (" + ColumnNames[tabs] + ") пуст!"
+                                : "нет столбца " + std::to_string(tabs + 2) + " (" + ColumnNames[tabs + 1] + ")!";
+    return "Строка 3 таблицы не прочитана: " + why;
+}
+
+}  // namespace
+
+// What a program reads of a table that another program is writing row by row
+// ends after a whole row or inside one: every such end, on the second row.
+TEST_F(Faults, TableReadWhileARowWasWrittenEndsAsTheCutDecides) {
+    const Rows rows = Numbered(2, Sprite, SpriteRating);
+    const std::string row = rows.Lines[1] + "\r\n";
+    const std::size_t name = rows.Lines[1].find('\t');
+    for (std::size_t cut = 0; cut <= row.size(); ++cut) {
+        const std::string written = row.substr(0, cut);
+        Table(Header + "\r\n" + rows.Lines[0] + "\r\n" + written);
+        const RunResult result = Rate();
+        const std::string what = "the second row cut after " + std::to_string(cut) + " bytes";
+        EXPECT_EQ(result.Signal, 0) << what;
+        if (cut == 0 || cut >= rows.Lines[1].size()) {
+            // No byte of it, or all its fields: the rows read are rated, a
+            // row with its own line end (a lone CR when the LF was not yet
+            // written), the last one without one with CR LF.
+            const std::string end = cut == row.size() - 1 ? "\r" : "\r\n";
+            EXPECT_EQ(result.ExitCode, 0) << what;
+            EXPECT_EQ(Output(), cut == 0 ? rows.Rated(1) : rows.Rated(1) + rows.Lines[1] + "\t29" + end) << what;
+            EXPECT_EQ(result.Stdout, Line(Success)) << what;
+            EXPECT_EQ(result.Stderr, "") << what;
+        } else if (cut <= name + 1) {
+            // Its name alone is no creature row: the run ends quietly there.
+            EXPECT_EQ(result.ExitCode, 0) << what;
+            EXPECT_EQ(Output(), rows.Rated(1) + written) << what;
+            EXPECT_EQ(result.Stdout + result.Stderr, "") << what;
+        } else {
+            // A creature row with fields missing is not dropped in silence.
+            ExpectFailure(result, CutRowMessage(written), what);
+            EXPECT_EQ(Output(), rows.Rated(1)) << what;
+        }
     }
+}
+
+namespace {
+
+#ifdef RATING_STOP_AT_SYNC_LIBRARY
+constexpr const char* StopAtSyncLibrary = RATING_STOP_AT_SYNC_LIBRARY;
+#else
+constexpr const char* StopAtSyncLibrary = nullptr;
+#endif
+
+// Whether the process is stopped (by a signal).
+bool Stopped(int pid) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t end = stat.rfind(')');
+    return end != std::string::npos && stat.size() > end + 2 && stat[end + 2] == 'T';
+}
+
+}  // namespace
+
+// The table is read once, whole: rows that another program adds once the
+// rated table has been started, while rows are still being rated, are not
+// rated, and the run ends as for the table it read. Where the program runs
+// natively it is held after its first rated row while the rows are added;
+// elsewhere (under Wine or an emulator) they are added once its rated table
+// holds the first row, at the latest before it ends.
+TEST_F(Faults, RowsAddedAfterTheTableWasReadAreNotRated) {
+    const Rows rows = Numbered(200, Sprite, SpriteRating);
+    const std::size_t read = 100;
+    Rows held{{rows.Lines.begin(), rows.Lines.begin() + read}, rows.Rating};
+    Table(held.Table());
+    const bool holdable = StopAtSyncLibrary != nullptr && ProgramCommand("tablerater").size() == 1;
+    RunOptions options;
+    if (holdable) {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        options.Env = {{"LD_PRELOAD", StopAtSyncLibrary},
+                       {"RATING_STOP_AT_SYNC", "2"},  // the header, then the first row
+                       {"ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0"}};
+    }
+    bool added = false;
+    bool wasHeld = false;
+    options.WhileRunning = [&](int pid) {
+        if (added) return;
+        if (holdable ? !Stopped(pid) : Output().size() < held.Rated(1).size()) return;
+        const int fd = open(TablePath().c_str(), O_WRONLY | O_APPEND);
+        for (std::size_t i = read; i < rows.Lines.size(); ++i) Append(fd, rows.Lines[i] + "\r\n");
+        Append(fd, rows.Lines[0].substr(0, 12));  // and the start of one more
+        close(fd);
+        wasHeld = holdable && Output() == held.Rated(1);
+        added = true;
+        if (holdable) kill(pid, SIGCONT);
+    };
+    const RunResult result = Rate(options);
+    EXPECT_TRUE(added) << "the rated table never held its first row";
+    EXPECT_TRUE(wasHeld || !holdable) << "the program was not held after its first rated row";
     EXPECT_EQ(result.Signal, 0);
     EXPECT_EQ(result.ExitCode, 0);
-    const std::string output = Output();
-    const long rated = rows.RatedRowsIn(output);
-    ASSERT_GE(rated, 1) << "the output is not the header and whole rated rows, the first row among them";
-    EXPECT_LE(static_cast<std::size_t>(rated), heldWhenOutputSeen) << "rows written after the table was read were rated";
-    // Every row read was rated and the run said so; a row read in half (the
-    // writer caught in the middle of a write) ends the run quietly.
-    if (output == rows.Rated(static_cast<std::size_t>(rated))) {
-        EXPECT_EQ(result.Stdout, Line(Success));
-    } else {
-        EXPECT_EQ(result.Stdout, "");
-    }
+    EXPECT_EQ(Output(), held.Rated(read));
+    EXPECT_EQ(result.Stdout, Line(Success));
     EXPECT_EQ(result.Stderr, "");
-    std::cout << rated << " of " << heldWhenOutputSeen << " rows held when the rated table appeared were rated\n";
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ci_skip.h"
-#include "cp866.h"
+#include "cp866_bytes.h"
 #include "help_texts.h"
 #include "process.h"
 #include "temp_dir.h"
@@ -50,16 +50,16 @@ std::string Dialogue() {
     const char* const prompts[] = {"Атака: ", "Защита: ", "Уpон мин: ", "Уpон мах: ", "Жизнь: ",
                                    "Коэффициент (умноженный на 100): "};
     const char* const replies[] = {"10", "10", "1", "3", "10", "100"};
-    std::string text = Cp866("Брантиль v2.0 2B\r\n") + Rule;
-    for (int i = 0; i < 6; ++i) text += Cp866(prompts[i]) + replies[i] + "\r\n";
-    return text + Rule + Cp866("Брантиль = 98\r\nНажмите ESC для выхода или любую другую клавишу для повтора\r\n");
+    std::string text = Cp866Bytes("Брантиль v2.0 2B\r\n") + Rule;
+    for (int i = 0; i < 6; ++i) text += Cp866Bytes(prompts[i]) + replies[i] + "\r\n";
+    return text + Rule + Cp866Bytes("Брантиль = 98\r\nНажмите ESC для выхода или любую другую клавишу для повтора\r\n");
 }
 
 const Case Cases[] = {
-    {"tablerater", {}, "", true, 0, Cp866("Всё прошло успешно!\r\n"), ""},
-    {"tablerater", {}, "", false, 255, "", Cp866("Не могу найти или открыть файл krv.ini!\r\n")},
+    {"tablerater", {}, "", true, 0, Cp866Bytes("Всё прошло успешно!\r\n"), ""},
+    {"tablerater", {}, "", false, 255, "", Cp866Bytes("Не могу найти или открыть файл krv.ini!\r\n")},
     {"tablerater", {"--help"}, "", false, 0,
-     Cp866(e2e::TableraterHelp(false)), ""},
+     Cp866Bytes(e2e::TableraterHelp(false)), ""},
     {"ratecalc", {}, "10\n10\n1\n3\n10\n100\n", false, 0, Dialogue(), ""},
 };
 

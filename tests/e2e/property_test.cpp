@@ -10,12 +10,17 @@
 // ends), in single bytes or in UTF-16 (names then of Unicode letters, the
 // table and the expected file turned into UTF-16 by the system's iconv). The
 // expected file is put together here from what each generated line is meant
-// to be; only the rating digits come from the rating formula itself, fed
-// with the values of the plain decimal forms of the fields.
+// to be: the generator knows the value each field stands for, and works the
+// rating out by the formula in its closed form, in the test's own arithmetic.
+// Rows whose rating lies within a millionth of a rounding boundary are never
+// generated: there the rounding of the program's intermediate steps decides,
+// which the rating's own tests check.
 #include <gtest/gtest.h>
 #include <langinfo.h>
 #include <locale.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -23,10 +28,8 @@
 #include <vector>
 
 #include "ci_skip.h"
-#include "cp866.h"
+#include "cp866_bytes.h"
 #include "process.h"
-#include "rating.h"
-#include "row_parser.h"
 #include "temp_dir.h"
 #include "test_environment.h"
 #include "test_files.h"
@@ -44,14 +47,15 @@ std::size_t Pick(Random& random, std::size_t count) {
 bool OneIn(Random& random, std::size_t count) { return Pick(random, count) == 0; }
 char Digit(Random& random) { return static_cast<char>('0' + Pick(random, 10)); }
 
-// How a table is written: its field separator and its encoding.
+// How a table is written: its field separator (TAB, comma or semicolon)
+// and its encoding.
 enum class Encoding { Bytes, Utf16LeMarked, Utf16BeMarked, Utf16LeBare };
 struct Style {
-    table::FieldSeparator Fields = table::FieldSeparator::Tab;
+    char Fields = '\t';
     Encoding Encoded = Encoding::Bytes;
 
-    char Separator() const { return table::ByteOf(Fields); }
-    bool Csv() const { return Fields != table::FieldSeparator::Tab; }
+    char Separator() const { return Fields; }
+    bool Csv() const { return Fields != '\t'; }
     bool Unicode() const { return Encoded != Encoding::Bytes; }
     // The table's bytes for its text (UTF-8 in UTF-16).
     std::string Bytes(const std::string& text) const {
@@ -70,12 +74,23 @@ std::string Digits(Random& random, std::size_t count) {
     return digits;
 }
 
-// A number field: its text in the table, and the number it stands for
-// written plainly (sign, digits, ".", exponent).
+// A number field: its text in the table, and the number it stands for.
 struct Field {
     std::string Text;
-    std::string Plain;
+    long double Value;
 };
+
+// The value of sign, digits and a power of ten: the digits as a whole
+// number, multiplied or divided once by an exact power of ten, so that it is
+// the nearest long double to the decimal number (a whole number stays one).
+long double DecimalValue(const std::string& sign, const std::string& digits, int powerOfTen) {
+    long double whole = 0;
+    for (const char digit : digits) whole = whole * 10 + (digit - '0');
+    long double scale = 1;
+    for (int i = 0; i < std::abs(powerOfTen); ++i) scale *= 10;
+    const long double value = powerOfTen < 0 ? whole / scale : whole * scale;
+    return sign == "-" ? -value : value;
+}
 
 // Bytes a field may be padded with: blanks, control bytes, but no TAB, CR or
 // LF.
@@ -101,10 +116,14 @@ Field NumberField(Random& random, bool negativeAllowed, char separator, const St
     // the point might be digit groups, which a table must settle first.
     if (!whole.empty() && whole[0] != '0' && fraction.size() == 3) fraction += Digit(random);
     std::string exponent;
+    int powerOfTen = 0;
     if (OneIn(random, 4)) {
         static const char* const exponentSigns[] = {"", "+", "-"};
-        exponent = std::string(OneIn(random, 2) ? "e" : "E") + exponentSigns[Pick(random, 3)] +
-                   (OneIn(random, 3) ? "0" : "") + static_cast<char>('0' + Pick(random, 3));
+        const char* const exponentSign = exponentSigns[Pick(random, 3)];
+        const int exponentDigit = static_cast<int>(Pick(random, 3));
+        exponent = std::string(OneIn(random, 2) ? "e" : "E") + exponentSign + (OneIn(random, 3) ? "0" : "") +
+                   static_cast<char>('0' + exponentDigit);
+        powerOfTen = *exponentSign == '-' ? -exponentDigit : exponentDigit;
     }
     const std::string plain = sign + whole + (point || !fraction.empty() ? "." : "") + fraction + exponent;
     std::string text = plain;
@@ -114,10 +133,8 @@ Field NumberField(Random& random, bool negativeAllowed, char separator, const St
     // a quoted field, as a quote-all export writes it; in a CSV table one
     // that holds the separator (a decimal comma) always is
     if (OneIn(random, 5) || (style.Csv() && text.find(style.Separator()) != std::string::npos)) text = '"' + text + '"';
-    return {text, plain};
+    return {text, DecimalValue(sign, whole + fraction, powerOfTen - static_cast<int>(fraction.size()))};
 }
-
-rating::Extended Plain(const Field& field) { return rating::DecimalValue<rating::Extended>(field.Plain); }
 
 // The largest value each field may have, so that every rating fits.
 constexpr long double Bounds[] = {300, 200, 100, 100, 10000, 1000};
@@ -156,7 +173,8 @@ struct Line {
     std::string Bytes;
     bool Data = false;
     std::string End = "\r\n";
-    std::optional<rating::RatingInputs> Values{};  // from the plain forms, for data rows
+    std::optional<int> Rating{};    // for data rows
+    long double Coefficient = 0;
     bool Broken = false;
     bool Heading = false;           // text in the name field only: a section heading when rows follow
     std::size_t NameBytes = 0;      // where the name field ends
@@ -176,27 +194,49 @@ std::string NameField(Random& random, const Style& style) {
 // The line end the rated table gives a line: its own, CR LF for none.
 std::string RatedEnd(const std::string& end) { return end.empty() ? "\r\n" : end; }
 
+// The rating of attack, defence, damage, health and coefficient (percent)
+// worked out in one expression: the square root of average damage ×
+// (1 + attack / 20) × health, divided by the share of defence left after
+// whole steps of 28, times 10/3 for every whole step, scaled by the
+// coefficient; times 15.5, to the nearest whole number. Nothing when the
+// rating is within a millionth of a rounding boundary.
+std::optional<int> RatingOf(const std::array<long double, 6>& v) {
+    const auto [attack, defense, damageMin, damageMax, health, coefficient] = v;
+    const long double steps = std::trunc(defense / 28);
+    const long double left = std::fmod(std::trunc(defense), 28.0L);  // the sign of defence
+    const long double gain = steps > 0 ? std::pow(10.0L / 3.0L, steps) : 1.0L;
+    const long double raw = (damageMin + damageMax) / 2 * (1 + attack / 20) * health * 40 / (40 - left) * gain *
+                            coefficient / 100;
+    const long double rating = 15.5L * std::sqrt(raw);
+    const long double below = std::floor(rating);
+    if (std::fabs(rating - below - 0.5L) < 1e-6L) return std::nullopt;
+    return static_cast<int>(rating - below < 0.5L ? below : below + 1);
+}
+
 // withTail: separators or blanks may follow the last field.
 Line DataRow(Random& random, char separator, const Style& style, bool withTail = true) {
-    Line line{NameField(random, style), true};
-    line.NameBytes = line.Bytes.size();
-    rating::Extended values[6];
-    for (std::size_t i = 0; i < 6; ++i) {
-        Field field;
-        do {
-            // Attack may go a little below 0, Defense anywhere below it.
-            field = NumberField(random, i <= 1, separator, style);
-            values[i] = Plain(field);
-        } while (values[i] > Bounds[i] || (i == 0 && values[i] <= -20) || values[i] == -777);
-        line.LastSeparator = line.Bytes.size();
-        line.Bytes += style.Separator();
-        line.Bytes += field.Text;
+    for (;;) {
+        Line line{NameField(random, style), true};
+        line.NameBytes = line.Bytes.size();
+        std::array<long double, 6> values{};
+        for (std::size_t i = 0; i < 6; ++i) {
+            Field field;
+            do {
+                // Attack may go a little below 0, Defense anywhere below it.
+                field = NumberField(random, i <= 1, separator, style);
+                values[i] = field.Value;
+            } while (values[i] > Bounds[i] || (i == 0 && values[i] <= -20) || values[i] == -777);
+            line.LastSeparator = line.Bytes.size();
+            line.Bytes += style.Separator();
+            line.Bytes += field.Text;
+        }
+        const std::string split(1, style.Separator());
+        const std::string tails[] = {"", "", "", split, " ", split + " " + split};
+        if (withTail) line.Bytes += tails[Pick(random, 6)];
+        line.Rating = RatingOf(values);
+        line.Coefficient = values[5];
+        if (line.Rating) return line;
     }
-    const std::string split(1, style.Separator());
-    const std::string tails[] = {"", "", "", split, " ", split + " " + split};
-    if (withTail) line.Bytes += tails[Pick(random, 6)];
-    line.Values = rating::RatingInputs{values[0], values[1], values[2], values[3], values[4], values[5]};
-    return line;
 }
 
 // A line that ends the run: each kind of line that is not a data row; the
@@ -204,7 +244,7 @@ Line DataRow(Random& random, char separator, const Style& style, bool withTail =
 Line NotARow(Random& random, char separator, const Style& style) {
     Line line = DataRow(random, separator, style, false);
     line.Data = false;
-    line.Values.reset();
+    line.Rating.reset();
     std::string& bytes = line.Bytes;
     const std::size_t lastSeparator = line.LastSeparator;
     const std::string split(1, style.Separator());
@@ -369,13 +409,11 @@ Expected Rated(const Table& table, const Style& style) {
             }
             return expected;
         }
-        const auto value = rating::ComputeRating(*line.Values, rating::RoundingRule::HalfToEven);
-        EXPECT_TRUE(value.has_value()) << line.Bytes;
-        expected.Output += line.Bytes + style.Separator() + std::to_string(value.value_or(0)) + RatedEnd(line.End);
-        const rating::Extended& coefficient = line.Values->Coefficient;
+        expected.Output += line.Bytes + style.Separator() + std::to_string(*line.Rating) + RatedEnd(line.End);
+        const long double coefficient = line.Coefficient;
         rated = true;
         coefficientsBelowTen = coefficientsBelowTen && coefficient < 10;
-        fraction = fraction || coefficient != static_cast<rating::Extended>(static_cast<long long>(coefficient));
+        fraction = fraction || coefficient != std::trunc(coefficient);
         left -= line.Bytes.size() + line.End.size();
         if (left == 0) {
             expected.Success = true;
@@ -385,25 +423,10 @@ Expected Rated(const Table& table, const Style& style) {
     }
 }
 
-// The program reads the rows as the values of their plain forms.
-void ExpectParsedAsPlain(const Table& generated, char separator, const Style& style) {
-    for (const Line& line : generated.Lines) {
-        if (!line.Data) continue;
-        const auto parsed = table::ParseRow(line.Bytes, separator, style.Fields);
-        ASSERT_TRUE(parsed.has_value()) << line.Bytes;
-        const rating::Extended got[] = {parsed->Attack, parsed->Defense, parsed->DamageMin,
-                                   parsed->DamageMax, parsed->Health, parsed->Coefficient};
-        const rating::Extended want[] = {line.Values->Attack, line.Values->Defense, line.Values->DamageMin,
-                                    line.Values->DamageMax, line.Values->Health, line.Values->Coefficient};
-        for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(got[i], want[i]) << line.Bytes << " field " << i + 1;
-    }
-}
-
 // A CSV table (comma or semicolon) in single bytes or in UTF-16, or a
 // tab-separated table in UTF-16.
 Style SpreadsheetStyle(Random& random) {
-    static const table::FieldSeparator separators[] = {table::FieldSeparator::Comma, table::FieldSeparator::Semicolon,
-                                                       table::FieldSeparator::Tab};
+    static const char separators[] = {',', ';', '\t'};
     static const Encoding encodings[] = {Encoding::Bytes, Encoding::Utf16LeMarked, Encoding::Utf16BeMarked,
                                          Encoding::Utf16LeBare};
     Style style{separators[Pick(random, 3)], encodings[Pick(random, 4)]};
@@ -414,14 +437,13 @@ Style SpreadsheetStyle(Random& random) {
 // Tab-separated tables in single bytes, or (spreadsheets) tables of the
 // other formats.
 void RateRandomTables(const std::string& locale, char separator, std::uint64_t firstSeed, bool spreadsheets = false) {
-    const std::string success = Shown(Cp866("Всё прошло успешно!") + "\r\n");
+    const std::string success = Shown(Cp866Bytes("Всё прошло успешно!") + "\r\n");
     // Each run of the Windows build starts Wine, which takes seconds.
     const std::uint64_t tables = TestingWindowsBuild() ? 8 : 30;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + tables; ++seed) {
         Random random(seed);
         const Style style = spreadsheets ? SpreadsheetStyle(random) : Style{};
         const Table table = RandomTable(random, separator, style);
-        ExpectParsedAsPlain(table, separator, style);
         const Expected expected = Rated(table, style);
 
         TempDir dir;
@@ -438,10 +460,10 @@ void RateRandomTables(const std::string& locale, char separator, std::uint64_t f
         EXPECT_EQ(result.Stdout, expected.Success ? success : "");
         if (expected.FailedLine == 0) {
             EXPECT_EQ(result.ExitCode, 0);
-            EXPECT_EQ(result.Stderr, expected.Notes.empty() ? "" : Shown(Cp866(expected.Notes)));
+            EXPECT_EQ(result.Stderr, expected.Notes.empty() ? "" : Shown(Cp866Bytes(expected.Notes)));
         } else {
             EXPECT_EQ(result.ExitCode, 255);
-            const std::string named = Shown(Cp866("Строка " + std::to_string(expected.FailedLine) + " таблицы"));
+            const std::string named = Shown(Cp866Bytes("Строка " + std::to_string(expected.FailedLine) + " таблицы"));
             EXPECT_TRUE(result.Stderr.starts_with(named)) << result.Stderr;
         }
     }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "cp866.h"
+#include "cp866_bytes.h"
 #include "process.h"
 #include "test_environment.h"
 
@@ -22,20 +22,20 @@ RunResult RunCalculator(const std::string& replies) {
 const std::string Rule = std::string(48, '-') + "\r\n";
 const char* const Prompts[] = {"Атака: ", "Защита: ", "Уpон мин: ", "Уpон мах: ", "Жизнь: ",
                                "Коэффициент (умноженный на 100): "};
-const std::string Start = Cp866("Брантиль v2.0 2B\r\n") + Rule;
+const std::string Start = Cp866Bytes("Брантиль v2.0 2B\r\n") + Rule;
 
 // The prompts from the first, each with the echo of its reply and a line
 // end.
 std::string Prompted(const std::vector<std::string>& echoes) {
     std::string text;
-    for (std::size_t i = 0; i < echoes.size(); ++i) text += Cp866(Prompts[i]) + echoes[i] + "\r\n";
+    for (std::size_t i = 0; i < echoes.size(); ++i) text += Cp866Bytes(Prompts[i]) + echoes[i] + "\r\n";
     return text;
 }
 
 // One whole pass as plain output shows it, without the line end after it.
 std::string Pass(const std::vector<std::string>& echoes, const std::string& rating) {
-    return Start + Prompted(echoes) + Rule + Cp866("Брантиль = ") + Cp866(rating) +
-           Cp866("\r\nНажмите ESC для выхода или любую другую клавишу для повтора");
+    return Start + Prompted(echoes) + Rule + Cp866Bytes("Брантиль = ") + Cp866Bytes(rating) +
+           Cp866Bytes("\r\nНажмите ESC для выхода или любую другую клавишу для повтора");
 }
 
 // Passes one after another, each new one on a new line; the output ends
@@ -105,8 +105,8 @@ TEST(RatecalcPipe, StopsAtAScriptsReplyThatIsNotAWholeNumber) {
     const Case cases[] = {
         {"14.5\n12\n6\n9\n60\n110\n" + creature, {}, "14.5", "14.5", 1},
         {"10\r\n\r\n10\r\n12 5\r\n3\r\n10\r\n100\r\n", {"10", "\r\n10"}, "12 5", "12 5", 4},
-        {"10\n10\n" + Shown(Cp866("1000 штук")) + "\n3\n10\n100\n", {"10", "10"}, Cp866("1000 штук"),
-         Cp866("1000 штук"), 3},
+        {"10\n10\n" + Shown(Cp866Bytes("1000 штук")) + "\n3\n10\n100\n", {"10", "10"}, Cp866Bytes("1000 штук"),
+         Cp866Bytes("1000 штук"), 3},
         {"abc\n" + creature, {}, "abc", "abc", 1},
         {"10\n4294967296\n" + creature, {"10"}, "4294967296", "4294967296", 2},
         {"10\n10\n1\n3\n10\n" + Zeros(32) + "5\n", {"10", "10", "1", "3", "10"}, Zeros(32) + "5", Zeros(32) + "5", 6},
@@ -118,9 +118,9 @@ TEST(RatecalcPipe, StopsAtAScriptsReplyThatIsNotAWholeNumber) {
     for (const Case& c : cases) {
         const RunResult result = RunCalculator(c.Replies);
         EXPECT_EQ(result.ExitCode, 255) << c.Replies;
-        EXPECT_EQ(result.Stdout, Shown(Start + Prompted(c.Echoes) + Cp866(Prompts[c.Echoes.size()]) + c.Refused +
-                                       "\r\n" + Cp866("Ответ в строке ") + std::to_string(c.Line) +
-                                       Cp866(" ввода - не целое число: \"") + c.Named + "\"\r\n"))
+        EXPECT_EQ(result.Stdout, Shown(Start + Prompted(c.Echoes) + Cp866Bytes(Prompts[c.Echoes.size()]) + c.Refused +
+                                       "\r\n" + Cp866Bytes("Ответ в строке ") + std::to_string(c.Line) +
+                                       Cp866Bytes(" ввода - не целое число: \"") + c.Named + "\"\r\n"))
             << c.Replies;
     }
 }
@@ -166,11 +166,11 @@ TEST(RatecalcPipe, AnEscWhereTheNextPassWouldStartEndsIt) {
 TEST(RatecalcPipe, TheEndOfInputInTheMiddleOfAPassEndsItWithoutARating) {
     const RunResult result = RunCalculator("10\n10\n1\n3\n");
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Stdout, Shown(Start + Prompted({"10", "10", "1", "3"}) + Cp866(Prompts[4]) + "\r\n"));
+    EXPECT_EQ(result.Stdout, Shown(Start + Prompted({"10", "10", "1", "3"}) + Cp866Bytes(Prompts[4]) + "\r\n"));
 }
 
 TEST(RatecalcPipe, EndsAtOnceWhenThereIsNoInput) {
     const RunResult result = RunCalculator("");
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Stdout, Shown(Start + Cp866(Prompts[0]) + "\r\n"));
+    EXPECT_EQ(result.Stdout, Shown(Start + Cp866Bytes(Prompts[0]) + "\r\n"));
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,6 +28,10 @@ namespace {
 const std::string Imp = "Imp\t10\t10\t1\t3\t10\t100";    // rated 98
 const std::string Golem = "Golem\t0\t0\t3\t3\t3\t100";   // rated 46
 const std::string Wyrm = "Wyrm\t5\t56\t1\t1\t9\t100";    // rated 173
+// Near-halves, rated as the extended format rounds them (a wider format
+// gives 791 and 1907).
+const std::string Wisp = "Wisp\t31\t16\t4\t47\t16\t150";     // rated 790
+const std::string Ghoul = "\x83\xE3\xAB\xEC\t10.3e1\t+1\t19\t+98\t41\t100";  // rated 1906
 const std::string Rated = Header + "\r\n" + Imp + "\t98\r\n";  // the header and Imp, rated
 
 const std::string NotRead = "Строка 3 таблицы не прочитана: ";
@@ -59,6 +64,10 @@ Case Localised(Case c, const std::string& locale) {
     c.Locale = locale;
     return c;
 }
+
+// A folder and a name in it that make a path of 256 bytes with ".txt".
+const std::string LongFolder(120, 'd');
+const std::string LongName = LongFolder + "/" + std::string(131, 'p');
 
 // A table as creatures.txt, named in krv.ini with CR LF.
 std::vector<std::pair<std::string, std::string>> Table(const std::string& bytes) {
@@ -129,6 +138,10 @@ const Case Cases[] = {
     {"krv.ini saved as UTF-16 with a Cyrillic path",
      std::string("\xFF\xFE\x22\x04\x30\x04\x31\x04\x3B\x04\x38\x04\x46\x04\x30\x04.\0t\0x\0t\0", 24),
      {{Cyrillic + ".txt", Header + "\r\n" + Imp + "\r\n"}}, 0, Success, Cyrillic + ".out", Rated},
+    {"krv.ini of 256 bytes", "creatures.txt\r\n" + std::string(256 - 15, ';'), Table(Header + "\r\n" + Imp + "\r\n"), 0,
+     Success, "creatures.out", Rated},
+    {"a path of 256 bytes in quotes with blanks around", "  \"" + LongName + ".txt\" \r\n; the table",
+     {{LongName + ".txt", Header + "\r\n" + Imp + "\r\n"}}, 0, Success, LongName + ".out", Rated},
     {"krv.ini of blanks and a line end", " \t\r\n", Table(Header + "\r\n" + Imp + "\r\n"), Failed,
      "Файл krv.ini не содержит пути к таблице!", "creatures.out", ""},
 
@@ -146,6 +159,8 @@ const Case Cases[] = {
      Success, "creatures.out", Rated},
     {"a last line of one byte", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\nZ"), 0, "", "creatures.out",
      Rated + "Z"},
+    {"a lone CR ending a line, the next byte kept", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\rX" + Wyrm + "\r\n"),
+     0, Success, "creatures.out", Header + "\r\n" + Imp + "\t98\rX" + Wyrm + "\t173\r\n"},
     {"a table with mixed line ends", "creatures.txt\r\n",
      Table(Header + "\r\n" + Imp + "\n" + Golem + "\r\n" + Wyrm), 0, Success, "creatures.out",
      Header + "\r\n" + Imp + "\t98\n" + Golem + "\t46\r\n" + Wyrm + "\t173\r\n"},
@@ -285,10 +300,18 @@ const Case Cases[] = {
      "Строка 4 таблицы не прочитана: в столбце 2 (Атака) не число: \"1O\"", "creatures.out",
      Header + "\r\nImp1\t10\t10\t1\t3\t10\t100\t98\r\nImp2\t10\t10\t1\t3\t10\t100\t98\r\n"},
 
+    {"near halves, rated as the extended format rounds them", "creatures.txt\r\n",
+     Table(Header + "\r\n" + Wisp + "\r\n" + Ghoul + "\r\n"), 0, Success, "creatures.out",
+     Header + "\r\n" + Wisp + "\t790\r\n" + Ghoul + "\t1906\r\n"},
+
     // the lowest 64-bit Defense
     {"Defense -9223372036854775808", "creatures.txt\r\n",
      Table(Header + "\r\nLich\t10\t-9223372036854775808\t1\t3\t10\t100\r\n"), 0, Success, "creatures.out",
      Header + "\r\nLich\t10\t-9223372036854775808\t1\t3\t10\t100\t78\r\n"},
+
+    {"an existing rated table, replaced", "creatures.txt\r\n",
+     {{"creatures.txt", Header + "\r\n" + Imp + "\r\n"}, {"creatures.out", std::string(1000, 'o')}}, 0, Success,
+     "creatures.out", Rated},
 
     // links: only a name that is the table's one and only is kept
     {"the output name as a hard link to the table", "creatures.txt\r\n", Table(Header + "\r\n" + Imp + "\r\n"), 0,
@@ -426,7 +449,7 @@ const Case Cases[] = {
 // The text as the program shows it on plain output in the case's locale.
 std::string Shown(const Case& c, const std::string& utf8) {
     if (utf8.empty()) return "";
-    const std::string cp866 = Cp866(utf8) + "\r\n";
+    const std::string cp866 = Cp866Bytes(utf8) + "\r\n";
     if (!TestingWindowsBuild() && c.Locale.ends_with(".CP1251")) return ShownIn(cp866, "CP1251");
     return testsupport::Shown(cp866);
 }
@@ -442,7 +465,10 @@ TEST_P(RealFiles, RatesOrSaysWhyNot) {
     if (c.For == (TestingWindowsBuild() ? Build::Posix : Build::Windows)) GTEST_SKIP() << "not a case for this build";
     TempDir dir;
     WriteFile(dir.File("krv.ini"), c.Config);
-    for (const auto& [name, bytes] : c.Files) WriteFile(dir.File(name), bytes);
+    for (const auto& [name, bytes] : c.Files) {
+        std::filesystem::create_directories(std::filesystem::path(dir.File(name)).parent_path());
+        WriteFile(dir.File(name), bytes);
+    }
     if (c.Prepare) c.Prepare(dir);
 
     RunOptions options;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "cp866.h"
+#include "cp866_bytes.h"
 #include "process.h"
 #include "temp_dir.h"
 #include "test_environment.h"
@@ -35,7 +35,7 @@ inline std::string WriteFailed(std::size_t line) {
 }
 
 // A message with its line end as the program shows it on plain output.
-inline std::string Line(const std::string& utf8) { return testsupport::Shown(testsupport::Cp866(utf8) + "\r\n"); }
+inline std::string Line(const std::string& utf8) { return testsupport::Shown(testsupport::Cp866Bytes(utf8) + "\r\n"); }
 
 class TableraterRun : public ::testing::Test {
 protected:

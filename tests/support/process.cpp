@@ -28,13 +28,20 @@ struct Pipes {
 };
 
 // In the child: its standard streams, folder, environment and limits as the
-// options say, then the program.
+// options say, then the program. Its file descriptor 3 is the test's own
+// error output, for a runner (wine_start.sh) to note there what the test does
+// not compare.
 [[noreturn]] void BecomeProgram(const std::vector<std::string>& argv, const RunOptions& options, const Pipes& pipes) {
     setpgid(0, 0);
+    const int testsErrors = fcntl(STDERR_FILENO, F_DUPFD, 10);
     dup2(options.StdinFromDevNull ? open("/dev/null", O_RDONLY) : pipes.In[0], 0);
     dup2(pipes.Out[1], 1);
     dup2(pipes.Err[1], 2);
     for (int fd : {pipes.In[0], pipes.In[1], pipes.Out[0], pipes.Out[1], pipes.Err[0], pipes.Err[1]}) close(fd);
+    if (testsErrors >= 0) {
+        dup2(testsErrors, 3);
+        close(testsErrors);
+    }
     if (!options.WorkDir.empty() && chdir(options.WorkDir.c_str()) != 0) _exit(126);
     for (const auto& [name, value] : options.Env) setenv(name.c_str(), value.c_str(), 1);
     for (const auto& name : options.UnsetEnv) unsetenv(name.c_str());
@@ -147,6 +154,7 @@ RunResult Run(const std::vector<std::string>& argv, const RunOptions& options) {
     for (bool exited = false; !exited;) {
         if (std::chrono::steady_clock::now() > deadline) kill(-pid, SIGKILL);
         exchange.Feed();
+        if (options.WhileRunning) options.WhileRunning(pid);
         exited = Reaped(pid, status);
         exchange.Collect(result);
     }

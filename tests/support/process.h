@@ -2,6 +2,7 @@
 // input, collecting its exit code and both outputs.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct RunOptions {
     long FileSizeLimitBytes = -1;              // RLIMIT_FSIZE for the child, -1 none
     long DataLimitBytes = -1;                  // RLIMIT_DATA (its heap and memory maps), -1 none
     bool IgnoreSigxfsz = false;
+    // Called about every 20 ms while the program runs, with its process id
+    // (also its process group's), for a test to act on the run.
+    std::function<void(int pid)> WhileRunning = nullptr;
 };
 
 RunResult Run(const std::vector<std::string>& argv, const RunOptions& options);

@@ -12,6 +12,6 @@ std::string Shown(const std::string& cp866);
 // character must be in it.
 std::string ShownIn(const std::string& cp866, const std::string& codeset);
 // UTF-8 text to CP866 bytes (for writing expectations in Russian).
-std::string Cp866(const std::string& utf8);
+std::string Cp866Bytes(const std::string& utf8);
 
 }  // namespace testsupport

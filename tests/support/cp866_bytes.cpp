@@ -1,4 +1,4 @@
-#include "cp866.h"
+#include "cp866_bytes.h"
 
 #include "iconv_text.h"
 #include "reference_charset.h"
@@ -21,6 +21,6 @@ std::string ShownIn(const std::string& cp866, const std::string& codeset) {
     return plain;
 }
 
-std::string Cp866(const std::string& utf8) { return reference::Cp866FromUtf8(utf8); }
+std::string Cp866Bytes(const std::string& utf8) { return reference::Cp866FromUtf8(utf8); }
 
 }  // namespace testsupport
