@@ -8,10 +8,12 @@
 
 #include <csignal>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "../console_state.h"
 #include "line_editor.h"
+#include "text_encoding.h"
 
 namespace console::posix {
 
@@ -61,6 +63,7 @@ struct PosixConsole {
     // row (from ReadConsoleLine).
     std::size_t ReplyStart = 0;
     void (*ShowAgain)() = nullptr;  // draws the screen again from the program's own state
+    std::optional<Charset> LocaleCharset;  // made on first use (text_encoding.h)
 };
 
 // The one record. Returning it touches nothing, so handlers call it too.
