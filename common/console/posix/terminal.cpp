@@ -119,10 +119,6 @@ void WatchScreen() {
     terminal.Watching = true;
 }
 
-}  // namespace
-
-namespace {
-
 // The reset bytes are written while their counts are 0, so a handler
 // never writes them half made (the terminal may be taken again, by a later
 // run in the same process, with the handlers in place).
