@@ -17,7 +17,8 @@ inline constexpr std::string_view TitleText = Screen<"Брантиль v2.0 2B\r
 inline constexpr std::string_view RuleText = Screen<"------------------------------------------------\r\n">;
 inline constexpr std::string_view AttackPrompt = Screen<"Атака: ">;
 inline constexpr std::string_view DefensePrompt = Screen<"Защита: ">;
-// "Уpон" with a Latin p, as the prompts have always read.
+// The second letter of "Уpон" is the Latin p (byte 0x70), not the Cyrillic
+// one, in both damage prompts.
 inline constexpr std::string_view DamageMinPrompt = Screen<"Уpон мин: ">;
 // A Latin p in "Уpон", a Cyrillic "мах".
 inline constexpr std::string_view DamageMaxPrompt = Screen<"Уpон мах: ">;

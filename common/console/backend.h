@@ -39,7 +39,7 @@ enum class ConsoleUse { Dialogue, Report };
 // Takes the standard streams and notes in State() which are the console.
 // Without colours nothing sent to the console changes its colours: every
 // attribute shows as the console's own colours.
-void Take(ConsoleUse use, bool colours);
+void Take(ConsoleUse use, bool colors);
 
 // Plain output, for a file or a pipe: the text's bytes as that output wants
 // them, and the bytes written as they are.
@@ -50,7 +50,7 @@ void WritePlain(Stream stream, std::string_view bytes);
 // file or a pipe as plain output.
 
 // The streamed console.
-// Without colours (State().Colours false) the console's own stay current.
+// Without colours (State().ShowColors false) the console's own stay current.
 void ApplyAttribute(std::uint8_t attribute);
 // Asks for a screen buffer of width x height cells: a Windows console sets
 // its buffer to that size and leaves its window as it is (a size it refuses

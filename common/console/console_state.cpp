@@ -7,7 +7,7 @@ namespace {
 
 void Apply() {
     const ConsoleState& state = backend::State();
-    if (state.ColoursApplyAtOnce) backend::ApplyAttribute(state.Colors.Attribute);
+    if (state.ColorsApplyAtOnce) backend::ApplyAttribute(state.Colors.Attribute);
 }
 
 }  // namespace

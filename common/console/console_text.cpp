@@ -1,16 +1,21 @@
 #include "console_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace console {
 
+Text::Text(std::string cp866) {
+    if (!cp866.empty()) parts_.push_back({std::move(cp866), false});
+}
+
 Text& Text::Add(std::string_view cp866) {
-    if (!cp866.empty()) parts_.push_back({cp866, false});
+    if (!cp866.empty()) parts_.push_back({std::string(cp866), false});
     return *this;
 }
 
 Text& Text::AddAsIs(std::string_view bytes) {
-    if (!bytes.empty()) parts_.push_back({bytes, true});
+    if (!bytes.empty()) parts_.push_back({std::string(bytes), true});
     return *this;
 }
 
@@ -43,7 +48,7 @@ Text CutText(const Text& text, CharacterLength asIsLength) {
     for (const Text::Part& part : text.Parts()) {
         const std::size_t size =
             part.AsIs ? WholeCharacters(part.Bytes, left, asIsLength) : std::min(part.Bytes.size(), left);
-        const std::string_view bytes = part.Bytes.substr(0, size);
+        const std::string_view bytes = std::string_view(part.Bytes).substr(0, size);
         part.AsIs ? cut.AddAsIs(bytes) : cut.Add(bytes);
         left -= size;
         if (size < part.Bytes.size()) break;

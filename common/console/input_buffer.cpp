@@ -9,20 +9,24 @@
 namespace console::input {
 namespace {
 
-std::string g_bytes;
-std::size_t g_used = 0;
+// The input is the console's state's.
+InputState& Own() { return backend::State().Input; }
 
 }  // namespace
 
-std::string_view Pending() { return std::string_view(g_bytes).substr(g_used); }
+std::string_view Pending() { return std::string_view(Own().Bytes).substr(Own().Used); }
 
 bool Fetch(bool fromConsole, std::size_t column) {
-    g_bytes.erase(0, g_used);
-    g_used = 0;
-    return fromConsole ? backend::ReadConsoleLine(g_bytes, column) : backend::ReadRedirected(g_bytes);
+    InputState& input = Own();
+    input.Bytes.erase(0, input.Used);
+    input.Used = 0;
+    return fromConsole ? backend::ReadConsoleLine(input.Bytes, column) : backend::ReadRedirected(input.Bytes);
 }
 
-void Consume(std::size_t count) { g_used += std::min(count, g_bytes.size() - g_used); }
+void Consume(std::size_t count) {
+    InputState& input = Own();
+    input.Used += std::min(count, input.Bytes.size() - input.Used);
+}
 
 int NextByteAsKey() {
     if (Pending().empty() && !Fetch(false)) return EndOfInput;

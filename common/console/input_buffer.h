@@ -1,5 +1,6 @@
 // The input read and not yet consumed, shared by line input and key waits,
-// so nothing typed or sent ahead is lost between them.
+// so nothing typed or sent ahead is lost between them. It is kept in the
+// console's state (backend::State().Input).
 #pragma once
 
 #include <cstddef>

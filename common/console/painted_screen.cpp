@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "backend.h"
-#include "colour_choice.h"
+#include "color_choice.h"
 #include "console_state.h"
 #include "cp866_literal.h"
 #include "input_buffer.h"
@@ -17,37 +17,20 @@ namespace {
 
 constexpr std::string_view PressAnyKey = charset::Cp866<"Нажмите любую клавишу...", MaxTextBytes>;
 
-// A line painted into the area, with its own copy of the bytes, so the area
-// can be painted again at another size.
-struct PaintedLine {
-    std::uint8_t Attribute = 0;
-    std::vector<std::pair<std::string, bool>> Parts;  // bytes, already in the output's encoding
-
-    Text AsText() const {
-        Text text;
-        for (const auto& [bytes, asIs] : Parts) asIs ? text.AddAsIs(bytes) : text.Add(bytes);
-        return text;
-    }
-};
-
-// The console's state is the backend's (streams, colours); these are the
-// painted screen's own.
-TextArea g_area;
-bool g_statusShown = false;  // on the cursor's row
-backend::ScreenSize g_asked;         // the screen the program asked for
-std::uint8_t g_blankAttribute = 0;   // what the area was cleared in
-std::vector<PaintedLine> g_painted;  // every line since the area was cleared
+// The console's state is the backend's: the streams, the colours, and the
+// painted screen's own part.
+PaintedState& Own() { return backend::State().Painted; }
 
 // The status's row blanked: the next line painted takes it, and no way
 // out leaves a stale status on the screen.
 void DropStatus() {
-    if (g_statusShown) BlankCursorRow(g_area, backend::State().Colors.Attribute);
-    g_statusShown = false;
+    if (Own().StatusShown) BlankCursorRow(Own().Area, backend::State().Colors.Attribute);
+    Own().StatusShown = false;
     backend::NoteStatusShown(false);
 }
 
-void Paint(const PaintedLine& line) {
-    PaintText(g_area, line.AsText(), line.Attribute, backend::AsIsCharacterLength);
+void Paint(const PaintedLine& painted) {
+    PaintText(Own().Area, painted.Line, painted.Attribute, backend::AsIsCharacterLength);
 }
 
 // Nothing is sent to the console when a colour changes: the text is painted
@@ -59,11 +42,10 @@ void PaintLine(const Text& line, Stream plainStream) {
         return;
     }
     DropStatus();
-    PaintedLine painted{state.Colors.Attribute, {}};
-    for (const Text::Part& part : line.Parts()) painted.Parts.emplace_back(std::string(part.Bytes), part.AsIs);
+    PaintedLine painted{state.Colors.Attribute, line};
     Paint(painted);
-    g_painted.push_back(std::move(painted));
-    backend::ShowChangedRows(g_area);
+    Own().Painted.push_back(std::move(painted));
+    backend::ShowChangedRows(Own().Area);
 }
 
 void PaintLine(std::uint8_t color, const Text& text, Stream plainStream) {
@@ -76,16 +58,15 @@ void PaintLine(std::uint8_t color, const Text& text, Stream plainStream) {
 // program painted, or, where the screen now shows another size, from the
 // lines painted so far, wrapped at its new edge (a status row is not kept).
 void ShowAgain() {
-    const backend::ScreenSize shown = backend::PrepareScreen(static_cast<std::int16_t>(g_asked.Width),
-                                                             static_cast<std::int16_t>(g_asked.Height));
-    if (shown.Width != g_area.Width || shown.Height != g_area.Height) {
-        ResetTextArea(g_area, shown.Width, shown.Height, g_blankAttribute);
-        for (const PaintedLine& line : g_painted) Paint(line);
-        g_statusShown = false;
+    const backend::ScreenSize shown = backend::PrepareScreen(Own().AskedWidth, Own().AskedHeight);
+    if (shown.Width != Own().Area.Width || shown.Height != Own().Area.Height) {
+        ResetTextArea(Own().Area, shown.Width, shown.Height, Own().BlankAttribute);
+        for (const PaintedLine& line : Own().Painted) Paint(line);
+        Own().StatusShown = false;
         backend::NoteStatusShown(false);
     }
-    g_area.RowChanged.assign(g_area.RowChanged.size(), true);
-    backend::ShowChangedRows(g_area);
+    Own().Area.RowChanged.assign(Own().Area.RowChanged.size(), true);
+    backend::ShowChangedRows(Own().Area);
 }
 
 }  // namespace
@@ -94,11 +75,12 @@ void Open(std::int16_t width, std::int16_t height) {
     TakeConsole(backend::ConsoleUse::Report);
     SwitchColors(White, Black);
     if (!backend::State().OutputIsConsole) return;
-    g_asked = {width, height};
-    g_blankAttribute = backend::State().Colors.Attribute;
+    Own().AskedWidth = width;
+    Own().AskedHeight = height;
+    Own().BlankAttribute = backend::State().Colors.Attribute;
     const backend::ScreenSize shown = backend::PrepareScreen(width, height);
-    ResetTextArea(g_area, shown.Width, shown.Height, g_blankAttribute);
-    backend::ShowChangedRows(g_area);
+    ResetTextArea(Own().Area, shown.Width, shown.Height, Own().BlankAttribute);
+    backend::ShowChangedRows(Own().Area);
     backend::OnScreenLost(ShowAgain);
 }
 
@@ -111,18 +93,18 @@ void WriteScreenLine(std::uint8_t color, const Text& text) {
 
 void ShowStatus(std::string_view cp866) {
     if (!backend::State().OutputIsConsole) return;
-    const int x = g_area.CursorX;
-    const int y = g_area.CursorY;
-    BlankCursorRow(g_area, backend::State().Colors.Attribute);
-    g_area.CursorX = 0;
+    const int x = Own().Area.CursorX;
+    const int y = Own().Area.CursorY;
+    BlankCursorRow(Own().Area, backend::State().Colors.Attribute);
+    Own().Area.CursorX = 0;
     // One row at most: a longer text would wrap and could scroll the area.
-    PaintBytes(g_area, cp866.substr(0, static_cast<std::size_t>(g_area.Width) - 1),
+    PaintBytes(Own().Area, cp866.substr(0, static_cast<std::size_t>(Own().Area.Width) - 1),
                MakeAttribute(LightGrey, backend::State().Colors.Background));
-    g_area.CursorX = x;
-    g_area.CursorY = y;
-    g_statusShown = true;
+    Own().Area.CursorX = x;
+    Own().Area.CursorY = y;
+    Own().StatusShown = true;
     backend::NoteStatusShown(true);
-    backend::ShowChangedRows(g_area);
+    backend::ShowChangedRows(Own().Area);
 }
 
 int WaitKey() {
@@ -135,9 +117,9 @@ int WaitKey() {
 
 // A run that ends without a last line (quietly) leaves no status behind.
 void ExitProgram(int code) {
-    if (g_statusShown) {
+    if (Own().StatusShown) {
         DropStatus();
-        backend::ShowChangedRows(g_area);
+        backend::ShowChangedRows(Own().Area);
     }
     backend::Exit(code);
 }

@@ -23,7 +23,7 @@ using ScreenRecord = std::vector<ShownPiece>;
 // attribute and encoding join the piece before.
 void NoteShown(ScreenRecord& record, std::uint8_t attribute, const Text& text);
 
-// A piece as a text again (it refers to the piece's bytes).
+// A piece as a text again.
 Text PieceText(const ShownPiece& piece);
 
 }  // namespace console

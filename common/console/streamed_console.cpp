@@ -4,7 +4,7 @@
 #include <string>
 
 #include "backend.h"
-#include "colour_choice.h"
+#include "color_choice.h"
 #include "console_state.h"
 #include "input_buffer.h"
 #include "input_echo.h"
@@ -17,15 +17,10 @@ namespace {
 constexpr std::int16_t ScreenWidth = 80;
 constexpr std::int16_t ScreenHeight = 25;
 
-// The console's state is the backend's (streams, colours, the open line);
-// these are the streamed console's own.
-bool g_scriptReply = false;     // a prompt waits for a reply from a script
-bool g_echoAfterCr = false;     // the echo so far ended with a CR
-ScreenRecord g_shown;           // the console's screen since it was cleared
-ScreenRecord g_beforeEcho;      // the same before the echo of the line typed last
-std::size_t g_column = 0;       // the characters written since the last line end
-
+// The console's state is the backend's: the streams, the colours, the open
+// line, and the streamed console's own part.
 const ConsoleState& State() { return backend::State(); }
+StreamedState& Own() { return backend::State().Streamed; }
 
 // The column after text, counted from the last line end (a row that wraps
 // counts on), written where the column was column.
@@ -34,25 +29,25 @@ std::size_t ColumnAfter(std::size_t column, const Text& text) {
         for (std::size_t at = 0; at < part.Bytes.size();) {
             const char byte = part.Bytes[at];
             column = byte == '\r' || byte == '\n' ? 0 : column + 1;
-            at += part.AsIs ? std::max<std::size_t>(backend::AsIsCharacterLength(part.Bytes.substr(at)), 1) : 1;
+            at += part.AsIs ? std::max<std::size_t>(backend::AsIsCharacterLength(std::string_view(part.Bytes).substr(at)), 1) : 1;
         }
     }
     return column;
 }
 
 void WriteToConsole(const Text& text) {
-    g_column = ColumnAfter(g_column, text);
+    Own().Column = ColumnAfter(Own().Column, text);
     backend::WriteToConsole(text);
 }
 
 void Write(const Text& text) {
     if (!State().OutputIsConsole) {
-        g_column = ColumnAfter(g_column, text);
+        Own().Column = ColumnAfter(Own().Column, text);
         plain::Write(Stream::Output, text);
         return;
     }
     NoteLineEnd(text);
-    NoteShown(g_shown, State().Colors.Attribute, text);
+    NoteShown(Own().Shown, State().Colors.Attribute, text);
     WriteToConsole(text);
 }
 
@@ -64,8 +59,8 @@ void Write(std::uint8_t color, const Text& text) {
 
 // A reply from a script ends its line, as Enter does on a console.
 void EndScriptReply() {
-    if (g_scriptReply && State().LineOpen) Write("\r\n");
-    g_scriptReply = false;
+    if (Own().ScriptReply && State().LineOpen) Write("\r\n");
+    Own().ScriptReply = false;
 }
 
 // A script's echo as a text: its bytes as they came, and its TABs and line
@@ -92,7 +87,7 @@ void EndReply() {
 void Clear() {
     backend::FillArea(ScreenWidth, ScreenHeight, State().Colors.Attribute);
     backend::MoveCursor(0, 0);
-    g_column = 0;
+    Own().Column = 0;
 }
 
 // The pass so far from the cleared screen on, each text in its colours, the
@@ -100,7 +95,7 @@ void Clear() {
 // being typed is the line editor's to show.
 void ShowAgain() {
     Clear();
-    for (const ShownPiece& piece : g_shown) {
+    for (const ShownPiece& piece : Own().Shown) {
         backend::ApplyAttribute(piece.Attribute);
         WriteToConsole(PieceText(piece));
     }
@@ -111,7 +106,7 @@ void ShowAgain() {
 
 void Open() {
     TakeConsole(backend::ConsoleUse::Dialogue);
-    backend::State().ColoursApplyAtOnce = State().OutputIsConsole;
+    backend::State().ColorsApplyAtOnce = State().OutputIsConsole;
     SwitchColors(White, Black);
     if (!State().OutputIsConsole) return;
     backend::RequestBufferSize(ScreenWidth, ScreenHeight);
@@ -124,7 +119,7 @@ void ClearScreen() {
         plain::StartNewLine();
         return;
     }
-    g_shown.clear();
+    Own().Shown.clear();
     Clear();
 }
 
@@ -142,7 +137,7 @@ void WritePrompt(std::uint8_t color, const Text& text) {
     EndScriptReply();
     if (State().InputIsConsole) backend::StartReply();
     Write(color, text);
-    g_scriptReply = !State().InputIsConsole;
+    Own().ScriptReply = !State().InputIsConsole;
 }
 
 std::string_view PendingInput() { return input::Pending(); }
@@ -150,14 +145,14 @@ std::string_view PendingInput() { return input::Pending(); }
 // line end (a TAB as a blank): it is kept with what the screen shows.
 bool FetchInput() {
     const std::size_t before = input::Pending().size();
-    const bool fetched = input::Fetch(State().InputIsConsole, g_column);
+    const bool fetched = input::Fetch(State().InputIsConsole, Own().Column);
     if (fetched && State().InputIsConsole && State().OutputIsConsole) {
         bool afterCr = false;
         std::string echo = EchoOfInput(input::Pending().substr(before), afterCr);
         std::replace(echo.begin(), echo.end(), '\t', ' ');
-        g_beforeEcho = g_shown;
-        NoteShown(g_shown, State().Colors.Attribute, echo);
-        g_column = ColumnAfter(g_column, echo);
+        Own().BeforeEcho = Own().Shown;
+        NoteShown(Own().Shown, State().Colors.Attribute, echo);
+        Own().Column = ColumnAfter(Own().Column, echo);
     }
     return fetched;
 }
@@ -167,7 +162,7 @@ bool FetchInput() {
 // while typing goes to the console only.
 void ConsumeInput(std::size_t count) {
     if (!State().InputIsConsole || !State().OutputIsConsole) {
-        const std::string echo = EchoOfInput(input::Pending().substr(0, count), g_echoAfterCr);
+        const std::string echo = EchoOfInput(input::Pending().substr(0, count), Own().EchoAfterCr);
         // A line typed at the console is CP866; a script's bytes are as they came.
         if (!echo.empty()) Write(State().InputIsConsole ? Text(echo) : ScriptEcho(echo));
     }
@@ -178,10 +173,10 @@ void ConsumeInput(std::size_t count) {
 // place: the screen is drawn again with it.
 void ConsumeInputShownAs(std::size_t count, const Text& shown) {
     const std::string_view taken = input::Pending().substr(0, count);
-    if (!taken.empty()) g_echoAfterCr = taken.back() == '\r';
+    if (!taken.empty()) Own().EchoAfterCr = taken.back() == '\r';
     if (State().InputIsConsole && State().OutputIsConsole) {
-        g_shown = g_beforeEcho;
-        NoteShown(g_shown, State().Colors.Attribute, Text(shown).Add("\r\n"));
+        Own().Shown = Own().BeforeEcho;
+        NoteShown(Own().Shown, State().Colors.Attribute, Text(shown).Add("\r\n"));
         ShowAgain();
     } else {
         Write(shown);

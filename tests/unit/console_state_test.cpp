@@ -36,7 +36,7 @@ TEST(ConsoleState, AttributeIsBackgroundTimesSixteenPlusForeground) {
     EXPECT_EQ(state.PreviousBackground, 0);
 }
 
-TEST(ConsoleState, AColouredWriteRestoresTheForeground) {
+TEST(ConsoleState, AColoredWriteRestoresTheForeground) {
     console::ColorState state;
     console::SetColors(state, 15, 0);
     // A coloured write: its colour, then the previous foreground again.
@@ -49,9 +49,9 @@ TEST(ConsoleState, AColouredWriteRestoresTheForeground) {
 
 // The colours of the one console state: a coloured write runs in its colour
 // and leaves the foreground as it found it, the background untouched.
-TEST(ConsoleState, AColouredWriteOfTheConsoleStateRunsInItsColour) {
+TEST(ConsoleState, AColoredWriteOfTheConsoleStateRunsInItsColor) {
     console::ConsoleState& state = console::backend::State();
-    state.ColoursApplyAtOnce = false;  // nothing is sent to the console
+    state.ColorsApplyAtOnce = false;  // nothing is sent to the console
     console::SwitchColors(14, 1);
     EXPECT_EQ(state.Colors.Attribute, 30);
     console::SwitchColors(15, 0);

@@ -4,6 +4,10 @@
 // system spells it, a script's line): those are shown as they are, but for
 // their control characters (C0, DEL, C1), each of which every output shows as
 // "?", on the screen, in a file or a pipe alike.
+//
+// A text keeps its own copy of its bytes, so it may be built from a
+// temporary string and kept as long as the caller likes. Texts are short
+// (a line, a prompt) and written at the pace of a dialogue or a report.
 #pragma once
 
 #include <cstddef>
@@ -19,16 +23,16 @@ inline constexpr std::size_t MaxTextBytes = 255;
 class Text {
 public:
     struct Part {
-        std::string_view Bytes;
+        std::string Bytes;
         bool AsIs = false;  // already in the output's encoding
     };
 
     Text() = default;
     Text(std::string_view cp866) { Add(cp866); }
     Text(const char* cp866) : Text(std::string_view(cp866)) {}
-    Text(const std::string& cp866) : Text(std::string_view(cp866)) {}
+    Text(std::string cp866);
 
-    // The parts refer to the caller's bytes, which must outlive the text.
+    // Each adds a copy of its bytes as a part.
     Text& Add(std::string_view cp866);
     Text& AddAsIs(std::string_view bytes);
 

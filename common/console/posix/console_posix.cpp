@@ -12,6 +12,7 @@
 
 #include "../backend.h"
 #include "line_editor.h"
+#include "posix_console.h"
 #include "sgr.h"
 #include "terminal.h"
 #include "text_encoding.h"
@@ -19,20 +20,18 @@
 namespace console::backend {
 namespace {
 
-posix::LineEditor g_editor;  // the reply being typed and the earlier ones
-void (*g_showAgain)() = nullptr;  // draws the screen again from the program's own state
+// The backend's one record: the line editor, where the reply starts, what
+// draws the screen again.
+posix::PosixConsole& Own() { return posix::Console(); }
 
 // The colours of attribute, and the terminal's own colours again; nothing
 // without colours, so the text shows in the terminal's own.
-std::string Colours(std::uint8_t attribute) { return State().Colours ? SgrForAttribute(attribute) : std::string(); }
-std::string OwnColours() { return State().Colours ? std::string(SgrReset) : std::string(); }
+std::string ColorsOf(std::uint8_t attribute) { return State().ShowColors ? SgrForAttribute(attribute) : std::string(); }
+std::string OwnColors() { return State().ShowColors ? std::string(SgrReset) : std::string(); }
 
-// Where the reply being typed starts: the cells after the start of its row
-// (from ReadConsoleLine), on the terminal as wide as it is now.
-std::size_t g_replyStart = 0;
-
+// Where the reply being typed starts, on the terminal as wide as it is now.
 posix::ReplyPlace Place() {
-    return {g_replyStart, static_cast<std::size_t>(std::max(terminal::ScreenSize().Columns, 1))};
+    return {Own().ReplyStart, static_cast<std::size_t>(std::max(terminal::ScreenSize().Columns, 1))};
 }
 
 // Rows up or down, then left or right: the rows of a reply that wraps are
@@ -78,12 +77,12 @@ void EndEcho(const posix::EditedLine& line) {
     // A line that ends at the right edge has its cursor at the start of
     // the next row already.
     const posix::CursorMove toEnd = posix::MoveBetween(line.Cursor, line.Text.size(), Place());
-    const bool atRowStart = toEnd.Column == 0 && g_replyStart + line.Text.size() > 0;
+    const bool atRowStart = toEnd.Column == 0 && Own().ReplyStart + line.Text.size() > 0;
     Echo(Move(toEnd) + (atRowStart ? "\r" : "\r\n"));
 }
 
 void ShowAgain() {
-    if (g_showAgain != nullptr) g_showAgain();
+    if (Own().ShowAgain != nullptr) Own().ShowAgain();
 }
 
 std::string CursorTo(int x, int y) {
@@ -112,9 +111,9 @@ std::string RowBytes(const TextArea& area, int y, int from, int to) {
 
 // A dialogue ends its last line at exit, reads pastes as typed replies and
 // ends where its output is closed.
-void Take(ConsoleUse use, bool colours) {
+void Take(ConsoleUse use, bool colors) {
     const bool dialogue = use == ConsoleUse::Dialogue;
-    terminal::Take(dialogue, colours, dialogue, dialogue);
+    terminal::Take(dialogue, colors, dialogue, dialogue);
 }
 
 std::string EncodePlain(const Text& text) { return posix::PlainLineEnds(posix::EncodeText(text)); }
@@ -123,7 +122,7 @@ void WritePlain(Stream stream, std::string_view bytes) {
     terminal::WriteAll(stream == Stream::Error ? STDERR_FILENO : STDOUT_FILENO, bytes);
 }
 
-void ApplyAttribute(std::uint8_t attribute) { terminal::WriteColours(Colours(attribute)); }
+void ApplyAttribute(std::uint8_t attribute) { terminal::WriteColors(ColorsOf(attribute)); }
 
 // A terminal's size is its user's: it is left as it is, and the requested
 // area is what gets blanked.
@@ -137,7 +136,7 @@ void FillArea(std::int16_t width, std::int16_t height, std::uint8_t attribute) {
     const terminal::Size size = terminal::ScreenSize();
     const int columns = std::min<int>(width, size.Columns);
     const int rows = std::min<int>(height, size.Rows);
-    std::string out = Colours(attribute) + "\x1b[2J";
+    std::string out = ColorsOf(attribute) + "\x1b[2J";
     const std::string blanks(static_cast<std::size_t>(columns > 0 ? columns : 0), ' ');
     for (int y = 0; y < rows; ++y) out += CursorTo(0, y) + blanks;
     terminal::WriteAll(STDOUT_FILENO, out);
@@ -149,7 +148,7 @@ void WriteToConsole(const Text& text) { terminal::WriteAll(STDOUT_FILENO, posix:
 // there shows beside the area. The terminal's size is its user's; where it
 // is smaller than asked, the area takes its size.
 ScreenSize PrepareScreen(std::int16_t width, std::int16_t height) {
-    terminal::WriteAll(STDOUT_FILENO, OwnColours() + "\x1b[2J");
+    terminal::WriteAll(STDOUT_FILENO, OwnColors() + "\x1b[2J");
     ScreenSize size{width, height};
     winsize real{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &real) == 0) {
@@ -172,11 +171,11 @@ void ShowChangedRows(TextArea& area) {
             const std::uint8_t attribute = CellAt(area, x, y).Attribute;
             int end = x;
             while (end < area.Width && CellAt(area, end, y).Attribute == attribute) ++end;
-            out += Colours(attribute) + RowBytes(area, y, x, end);
+            out += ColorsOf(attribute) + RowBytes(area, y, x, end);
             x = end;
         }
     }
-    out += OwnColours() + CursorTo(area.CursorX, area.CursorY);
+    out += OwnColors() + CursorTo(area.CursorX, area.CursorY);
     terminal::WriteAll(STDOUT_FILENO, out);
 }
 
@@ -202,8 +201,8 @@ bool ReadRedirected(std::string& into) {
 // kept without one.
 bool ReadConsoleLine(std::string& into, std::size_t column) {
     terminal::EnterRawMode();
-    posix::StartLine(g_editor);
-    g_replyStart = column;
+    posix::StartLine(Own().Editor);
+    Own().ReplyStart = column;
     StartEcho();
     for (;;) {
         DecodedKey key{};
@@ -212,20 +211,20 @@ bool ReadConsoleLine(std::string& into, std::size_t column) {
             // The screen up to the prompt, then the line as typed so far.
             ShowAgain();
             StartEcho();
-            ShowEdit({}, g_editor.Line);
+            ShowEdit({}, Own().Editor.Line);
             continue;
         }
         if (read == terminal::KeyRead::Gone) {
-            into += g_editor.Line.Text;
-            return !g_editor.Line.Text.empty();
+            into += Own().Editor.Line.Text;
+            return !Own().Editor.Line.Text.empty();
         }
-        const posix::EditedLine before = g_editor.Line;
-        const posix::EditOutcome outcome = posix::EditLine(g_editor, key);
+        const posix::EditedLine before = Own().Editor.Line;
+        const posix::EditOutcome outcome = posix::EditLine(Own().Editor, key);
         if (outcome == posix::EditOutcome::EndOfInput) return false;
-        ShowEdit(before, g_editor.Line);
+        ShowEdit(before, Own().Editor.Line);
         if (outcome == posix::EditOutcome::LineDone) {
-            EndEcho(g_editor.Line);
-            into += g_editor.Line.Text + '\n';
+            EndEcho(Own().Editor.Line);
+            into += Own().Editor.Line.Text + '\n';
             return true;
         }
     }
@@ -238,7 +237,7 @@ void EndReply() { terminal::LeaveRawMode(); }
 // that arrives counts.
 int ReadKeyPress(KeyFilter) { return terminal::ReadKeyPress(ShowAgain); }
 
-void OnScreenLost(void (*showAgain)()) { g_showAgain = showAgain; }
+void OnScreenLost(void (*showAgain)()) { Own().ShowAgain = showAgain; }
 
 void Exit(int code) { std::exit(code); }
 

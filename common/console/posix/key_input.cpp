@@ -8,6 +8,7 @@
 #include <string>
 
 #include "key_press.h"
+#include "posix_console.h"
 #include "terminal.h"
 #include "text_encoding.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int EscapeWaitMs = 50;  // how long an ESC waits to become a sequence
 
-std::string g_keyBytes;  // read from the terminal and not yet taken as a key
-bool g_pasting = false;  // the keys taken opened a paste that has not ended yet
+// The bytes read and not yet taken are the backend's record's.
+posix::KeyInput& Keys() { return posix::Console().Keys; }
 
 // Keys come in the locale's character set, as texts go out.
 const Cp866OfByte* KeyBytes() { return posix::LocaleCharset().KeyBytes(); }
@@ -39,15 +40,15 @@ bool Readable(int timeoutMs) {
 bool ReadMore() {
     char buffer[256];
     const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n > 0) g_keyBytes.append(buffer, static_cast<std::size_t>(n));
+    if (n > 0) Keys().Bytes.append(buffer, static_cast<std::size_t>(n));
     return n > 0 || (n < 0 && errno == EINTR);
 }
 
 // A whole key from byte from of those read, reading more as it needs.
 KeyRead KeyAt(std::size_t from, DecodedKey& key) {
     for (;;) {
-        if (from < g_keyBytes.size()) {
-            const std::string_view bytes = std::string_view(g_keyBytes).substr(from);
+        if (from < Keys().Bytes.size()) {
+            const std::string_view bytes = std::string_view(Keys().Bytes).substr(from);
             key = DecodeKey(bytes, true, KeyBytes());
             // An ESC becomes a sequence only when the rest follows at once.
             if (key.NeedMore && !Readable(EscapeWaitMs)) key = DecodeKey(bytes, false, KeyBytes());
@@ -56,8 +57,8 @@ KeyRead KeyAt(std::size_t from, DecodedKey& key) {
         if (ScreenLost()) return KeyRead::ScreenLost;
         if (!Readable(-1)) continue;
         if (!ReadMore()) {
-            if (from >= g_keyBytes.size()) return KeyRead::Gone;
-            key = DecodeKey(std::string_view(g_keyBytes).substr(from), false, KeyBytes());
+            if (from >= Keys().Bytes.size()) return KeyRead::Gone;
+            key = DecodeKey(std::string_view(Keys().Bytes).substr(from), false, KeyBytes());
             return KeyRead::Key;
         }
     }
@@ -76,8 +77,8 @@ bool Pasted(bool& pasting, const DecodedKey& key) {
 KeyRead NextKey(DecodedKey& key) {
     const KeyRead read = KeyAt(0, key);
     if (read == KeyRead::Key) {
-        g_keyBytes.erase(0, key.Consumed);  // the bytes past the key stay for the next
-        Pasted(g_pasting, key);
+        Keys().Bytes.erase(0, key.Consumed);  // the bytes past the key stay for the next
+        Pasted(Keys().Pasting, key);
     }
     return read;
 }
@@ -85,7 +86,7 @@ KeyRead NextKey(DecodedKey& key) {
 int ReadKeyPress(void (*showAgain)()) {
     EnterRawMode();
     int character = EndOfInput;  // the terminal has gone away
-    bool pasting = g_pasting;
+    bool pasting = Keys().Pasting;
     for (std::size_t from = 0;;) {
         DecodedKey key{};
         const KeyRead read = KeyAt(from, key);
@@ -98,7 +99,7 @@ int ReadKeyPress(void (*showAgain)()) {
             from += key.Consumed;  // left for the replies
             continue;
         }
-        g_keyBytes.erase(from, key.Consumed);
+        Keys().Bytes.erase(from, key.Consumed);
         character = key.Character;
         break;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -12,38 +13,15 @@
 #include <cstring>
 #include <string>
 
-#include "../backend.h"
+#include "posix_console.h"
 #include "sgr.h"
 
 namespace console::terminal {
 namespace {
 
-// The terminal's state, one record: the console's state that the layer
-// above shares (backend::State()) and what only a terminal needs. Fields
-// that signal handlers read or write are sig_atomic_t, or set once before
-// the handlers are installed.
-struct Terminal {
-    ConsoleState Shared;
-    bool LineAfterExit = false;  // end the last line on exit
-    volatile std::sig_atomic_t ModeSaved = 0;
-    termios Original{};                    // the mode the terminal was found in
-    volatile std::sig_atomic_t RawOn = 0;  // a key wait has the terminal in raw mode
-    termios Raw{};
-    char Colours[32]{};  // the colour sequence last sent
-    volatile std::sig_atomic_t ColourBytes = 0;
-    volatile std::sig_atomic_t ScreenLost = 0;  // the screen must be drawn again
-    sigset_t WaitMask{};                        // the signal mask while input is waited for
-    bool Watching = false;                      // resizes and continues are watched
-    bool Pastes = false;                        // the terminal's bracketed paste mode is on
-    bool ClosedOutputEnds = false;              // a closed output ends the program
-    volatile std::sig_atomic_t StatusShown = 0;  // a status line is on the cursor's row
-    // Written from signal handlers, so made once at start.
-    char Reset[48]{};
-    std::size_t ResetBytes = 0;
-    std::size_t ResetNewLineBytes = 0;
-};
-
-Terminal g_terminal;
+// The terminal's part of the backend's one record.
+posix::TerminalState& Terminal() { return posix::Console().Terminal; }
+ConsoleState& Shared() { return posix::Console().Shared; }
 
 constexpr char PastesOn[] = "\x1b[?2004h";
 constexpr char PastesOff[] = "\x1b[?2004l";
@@ -59,11 +37,12 @@ void SetMode(const termios& mode) {
 // Async-signal-safe: only tcsetattr and write.
 void Restore() {
     const int savedErrno = errno;
-    if (g_terminal.ModeSaved) SetMode(g_terminal.Original);
-    if (g_terminal.Shared.OutputIsConsole) {
-        [[maybe_unused]] const ssize_t written =
-            write(STDOUT_FILENO, g_terminal.Reset, g_terminal.LineAfterExit ? g_terminal.ResetNewLineBytes : g_terminal.ResetBytes);
-        if (g_terminal.StatusShown) {
+    posix::TerminalState& terminal = Terminal();
+    if (terminal.ModeSaved) SetMode(terminal.Original);
+    if (terminal.OutputIsTerminal) {
+        const std::sig_atomic_t bytes = terminal.LineAfterExit ? terminal.ResetNewLineBytes : terminal.ResetBytes;
+        [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, terminal.Reset, static_cast<std::size_t>(bytes));
+        if (terminal.StatusShown) {
             [[maybe_unused]] const ssize_t blanked = write(STDOUT_FILENO, BlankRow, sizeof BlankRow - 1);
         }
     }
@@ -106,13 +85,14 @@ void OnSuspend(int) {
     sigprocmask(SIG_UNBLOCK, &suspend, nullptr);  // stopped here until continued
     sigprocmask(SIG_BLOCK, &suspend, nullptr);
     Handle(SIGTSTP, OnSuspend);
-    if (g_terminal.Shared.InputIsConsole && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
-        if (g_terminal.RawOn) SetMode(g_terminal.Raw);
-        if (g_terminal.Shared.OutputIsConsole && g_terminal.ColourBytes > 0) {
+    posix::TerminalState& terminal = Terminal();
+    if (terminal.InputIsTerminal && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
+        if (terminal.RawOn) SetMode(terminal.Raw);
+        if (terminal.OutputIsTerminal && terminal.ColorSequenceBytes > 0) {
             [[maybe_unused]] const ssize_t written =
-                write(STDOUT_FILENO, g_terminal.Colours, static_cast<std::size_t>(g_terminal.ColourBytes));
+                write(STDOUT_FILENO, terminal.ColorSequence, static_cast<std::size_t>(terminal.ColorSequenceBytes));
         }
-        if (g_terminal.Pastes) {
+        if (terminal.Pastes) {
             [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, PastesOn, sizeof PastesOn - 1);
         }
     }
@@ -121,7 +101,7 @@ void OnSuspend(int) {
 
 // The terminal was resized, or the program continued after a stop: what the
 // screen shows may not be what the program showed.
-void OnScreenLost(int) { g_terminal.ScreenLost = 1; }
+void OnScreenLost(int) { Terminal().ScreenLost = 1; }
 
 // The screen is drawn again from the program's own state at its next wait
 // for input: the signals that ask for it come in only during that wait, so
@@ -132,36 +112,57 @@ void WatchScreen() {
     sigemptyset(&watched);
     sigaddset(&watched, SIGWINCH);
     sigaddset(&watched, SIGCONT);
-    sigprocmask(SIG_BLOCK, &watched, &g_terminal.WaitMask);
-    sigdelset(&g_terminal.WaitMask, SIGWINCH);
-    sigdelset(&g_terminal.WaitMask, SIGCONT);
-    g_terminal.Watching = true;
+    posix::TerminalState& terminal = Terminal();
+    sigprocmask(SIG_BLOCK, &watched, &terminal.WaitMask);
+    sigdelset(&terminal.WaitMask, SIGWINCH);
+    sigdelset(&terminal.WaitMask, SIGCONT);
+    terminal.Watching = true;
+}
+
+// The reset bytes are written while their counts are 0, so a handler
+// never writes them half made (the terminal may be taken again, by a later
+// run in the same process, with the handlers in place).
+void MakeReset(std::string_view given) {
+    posix::TerminalState& terminal = Terminal();
+    terminal.ResetBytes = 0;
+    terminal.ResetNewLineBytes = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    const std::string reset = std::string(given) + "\r\n";
+    const std::size_t withLineEnd = std::min(reset.size(), sizeof terminal.Reset);
+    std::memcpy(terminal.Reset, reset.data(), withLineEnd);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    terminal.ResetNewLineBytes = static_cast<std::sig_atomic_t>(withLineEnd);
+    terminal.ResetBytes = static_cast<std::sig_atomic_t>(std::min(given.size(), withLineEnd));
 }
 
 }  // namespace
 
-void Take(bool lineAfterExit, bool colours, bool pastes, bool closedOutputEnds) {
+void Take(bool lineAfterExit, bool colors, bool pastes, bool closedOutputEnds) {
+    posix::TerminalState& terminal = Terminal();
+    ConsoleState& shared = Shared();
     // A closed pipe is told by the failed write, in every mode.
     std::signal(SIGPIPE, SIG_IGN);
-    g_terminal.ClosedOutputEnds = closedOutputEnds;
-    g_terminal.Shared.Colours = colours;
-    g_terminal.Shared.InputIsConsole = isatty(STDIN_FILENO) == 1;
-    g_terminal.Shared.OutputIsConsole = isatty(STDOUT_FILENO) == 1;
-    g_terminal.Pastes = pastes && g_terminal.Shared.InputIsConsole && g_terminal.Shared.OutputIsConsole;
-    const std::string given = std::string(colours ? SgrReset : "") + (g_terminal.Pastes ? PastesOff : "");
-    const std::string reset = given + "\r\n";
-    std::memcpy(g_terminal.Reset, reset.data(), std::min(reset.size(), sizeof g_terminal.Reset));
-    g_terminal.ResetNewLineBytes = std::min(reset.size(), sizeof g_terminal.Reset);
-    g_terminal.ResetBytes = std::min(given.size(), g_terminal.ResetNewLineBytes);
-    g_terminal.LineAfterExit = lineAfterExit;
-    if (g_terminal.Shared.InputIsConsole && !g_terminal.ModeSaved && tcgetattr(STDIN_FILENO, &g_terminal.Original) == 0) g_terminal.ModeSaved = 1;
-    if (!g_terminal.Shared.InputIsConsole && !g_terminal.Shared.OutputIsConsole) return;
-    if (g_terminal.Shared.InputIsConsole && g_terminal.Shared.OutputIsConsole) WatchScreen();
-    if (g_terminal.Pastes) WriteAll(STDOUT_FILENO, PastesOn);
+    terminal.ClosedOutputEnds = closedOutputEnds;
+    shared.ShowColors = colors;
+    shared.InputIsConsole = isatty(STDIN_FILENO) == 1;
+    shared.OutputIsConsole = isatty(STDOUT_FILENO) == 1;
+    terminal.InputIsTerminal = shared.InputIsConsole ? 1 : 0;
+    terminal.OutputIsTerminal = shared.OutputIsConsole ? 1 : 0;
+    terminal.Pastes = pastes && shared.InputIsConsole && shared.OutputIsConsole ? 1 : 0;
+    MakeReset(std::string(colors ? SgrReset : "") + (terminal.Pastes ? PastesOff : ""));
+    terminal.LineAfterExit = lineAfterExit ? 1 : 0;
+    if (shared.InputIsConsole && !terminal.ModeSaved && tcgetattr(STDIN_FILENO, &terminal.Original) == 0) {
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        terminal.ModeSaved = 1;
+    }
+    if (!shared.InputIsConsole && !shared.OutputIsConsole) return;
+    if (shared.InputIsConsole && shared.OutputIsConsole) WatchScreen();
+    if (terminal.Pastes) WriteAll(STDOUT_FILENO, PastesOn);
     for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) HandleUnlessIgnored(signal, OnSignal);
     // Where suspending is ignored (no job control) it stays ignored.
-    if (g_terminal.Shared.InputIsConsole) HandleUnlessIgnored(SIGTSTP, OnSuspend);
-    std::atexit(Restore);
+    if (shared.InputIsConsole) HandleUnlessIgnored(SIGTSTP, OnSuspend);
+    if (!terminal.RestoresAtExit) std::atexit(Restore);
+    terminal.RestoresAtExit = true;
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -170,13 +171,13 @@ void WriteAll(int fd, std::string_view bytes) {
         if (n < 0 && errno == EINTR) continue;
         // The reader of a pipe has gone: nothing written from now on is read.
         // exit() gives the terminal back.
-        if (n < 0 && errno == EPIPE && g_terminal.ClosedOutputEnds) std::exit(0);
+        if (n < 0 && errno == EPIPE && Terminal().ClosedOutputEnds) std::exit(0);
         if (n <= 0) return;  // results of console writes are ignored
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
 
-void NoteStatusShown(bool shown) { g_terminal.StatusShown = shown ? 1 : 0; }
+void NoteStatusShown(bool shown) { Terminal().StatusShown = shown ? 1 : 0; }
 
 Size ScreenSize() {
     winsize size{};
@@ -184,43 +185,47 @@ Size ScreenSize() {
     return {size.ws_col, size.ws_row};
 }
 
-void WriteColours(std::string_view sgr) {
-    g_terminal.ColourBytes = 0;
-    if (sgr.size() <= sizeof g_terminal.Colours) {
-        std::memcpy(g_terminal.Colours, sgr.data(), sgr.size());
-        g_terminal.ColourBytes = static_cast<std::sig_atomic_t>(sgr.size());
+void WriteColors(std::string_view sgr) {
+    posix::TerminalState& terminal = Terminal();
+    terminal.ColorSequenceBytes = 0;
+    if (sgr.size() <= sizeof terminal.ColorSequence) {
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        std::memcpy(terminal.ColorSequence, sgr.data(), sgr.size());
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        terminal.ColorSequenceBytes = static_cast<std::sig_atomic_t>(sgr.size());
     }
     WriteAll(STDOUT_FILENO, sgr);
 }
 
 bool ScreenLost() {
-    if (!g_terminal.ScreenLost) return false;
-    g_terminal.ScreenLost = 0;
+    posix::TerminalState& terminal = Terminal();
+    if (!terminal.ScreenLost) return false;
+    terminal.ScreenLost = 0;
     // In the background the screen is the shell's; continued in the
     // foreground later, the program is told again.
     return tcgetpgrp(STDIN_FILENO) == getpgrp();
 }
 
-const sigset_t* WaitMask() { return g_terminal.Watching ? &g_terminal.WaitMask : nullptr; }
+const sigset_t* WaitMask() { return Terminal().Watching ? &Terminal().WaitMask : nullptr; }
 
 void EnterRawMode() {
-    if (!g_terminal.ModeSaved || g_terminal.RawOn) return;
-    g_terminal.Raw = g_terminal.Original;
-    g_terminal.Raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still interrupts
-    g_terminal.Raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
-    g_terminal.Raw.c_cc[VMIN] = 1;
-    g_terminal.Raw.c_cc[VTIME] = 0;
-    g_terminal.RawOn = 1;
-    SetMode(g_terminal.Raw);
+    posix::TerminalState& terminal = Terminal();
+    if (!terminal.ModeSaved || terminal.RawOn) return;
+    terminal.Raw = terminal.Original;
+    terminal.Raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still interrupts
+    terminal.Raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    terminal.Raw.c_cc[VMIN] = 1;
+    terminal.Raw.c_cc[VTIME] = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    terminal.RawOn = 1;
+    SetMode(terminal.Raw);
 }
 
 void LeaveRawMode() {
-    if (!g_terminal.RawOn) return;
-    g_terminal.RawOn = 0;
-    SetMode(g_terminal.Original);
+    posix::TerminalState& terminal = Terminal();
+    if (!terminal.RawOn) return;
+    terminal.RawOn = 0;
+    SetMode(terminal.Original);
 }
 
 }  // namespace console::terminal
-
-// The backend's one record of the console's state is the terminal's.
-console::ConsoleState& console::backend::State() { return terminal::g_terminal.Shared; }

@@ -20,15 +20,17 @@ namespace console::terminal {
 // (see WriteAll). Where both are terminals, a resize or a continue after a
 // stop is noted for ScreenLost.
 // lineAfterExit: end the last line on exit so the shell prompt starts on a
-// fresh one. colours: false when the program sends no colours, so none are
+// fresh one. colors: false when the program sends no colours, so none are
 // reset either. pastes: the terminal's bracketed paste mode is on while the
 // program runs, so pasted text comes marked (see DecodeKey).
 // closedOutputEnds: a standard output or error stream whose reader has gone
 // ends the program as the end of its input does (exit code 0); otherwise
 // what is written there is lost and the program goes on to its own end.
 // Which streams are terminals, and the colours, are noted in the console's
-// state (backend::State()).
-void Take(bool lineAfterExit, bool colours, bool pastes, bool closedOutputEnds);
+// state (backend::State()). Taken again (a later run in the same process),
+// the terminal is looked at anew; its mode as first found stays the one
+// given back.
+void Take(bool lineAfterExit, bool colors, bool pastes, bool closedOutputEnds);
 
 // Writes all of bytes; a write the system refuses ends the attempt (results
 // of console writes are ignored), and a pipe whose reader has gone is the
@@ -47,7 +49,7 @@ struct Size {
 Size ScreenSize();
 // Sends a colour sequence to standard output and keeps it, so the colours
 // come back when the program is resumed after Ctrl+Z.
-void WriteColours(std::string_view sgr);
+void WriteColors(std::string_view sgr);
 
 // Raw mode: no line editing and no echo by the terminal, one byte at a time
 // (Ctrl+C, Ctrl+Z and the like still send their signals). Given back on

@@ -9,6 +9,7 @@
 
 #include "controls.h"
 #include "cp866.h"
+#include "posix_console.h"
 
 namespace console::posix {
 namespace {
@@ -22,8 +23,7 @@ bool Shown(unsigned char byte) {
 
 bool IsUtf8(std::string_view name) { return name == "UTF-8" || name == "utf-8" || name == "UTF8" || name == "utf8"; }
 
-// The C locale's set is ASCII, which has no Cyrillic: its users get UTF-8,
-// as every output was before the locale was read.
+// The C locale's set is ASCII, which has no Cyrillic: its users get UTF-8.
 std::string OutputName(std::string_view codeset) {
     if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII" || codeset == "US-ASCII") return "UTF-8";
     return std::string(codeset);
@@ -129,8 +129,9 @@ Charset::Character Charset::CharacterAt(std::string_view bytes) const {
 }
 
 const Charset& LocaleCharset() {
-    static const Charset charset(LocaleCodeset());
-    return charset;
+    std::optional<Charset>& charset = Console().LocaleCharset;
+    if (!charset) charset.emplace(LocaleCodeset());
+    return *charset;
 }
 
 std::string EncodeText(const Text& text) { return LocaleCharset().Encode(text); }

@@ -60,8 +60,9 @@ private:
     iconv_t reader_;  // this set to wide characters, to find where a character ends
 };
 
-// The user's locale's set, found on first use. The process locale is not
-// changed (the decimal separator, read elsewhere, stays as it is found).
+// The user's locale's set, found on first use and kept in the backend's
+// record. The process locale is not changed (the decimal separator, read
+// elsewhere, stays as it is found).
 const Charset& LocaleCharset();
 
 // Texts in the locale's set (see Charset::Encode).

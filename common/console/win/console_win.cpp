@@ -37,7 +37,7 @@ constexpr WORD LightGreyOnBlack = 7;  // a console's colours where they cannot b
 
 // The attribute a cell gets: its own, or without colours the console's.
 WORD Shown(std::uint8_t attribute) {
-    if (g_console.Shared.Colours) return attribute;
+    if (g_console.Shared.ShowColors) return attribute;
     return g_console.FoundSaved ? g_console.Found.wAttributes : LightGreyOnBlack;
 }
 
@@ -165,8 +165,8 @@ std::wstring RowText(const TextArea& area, int y) {
 ConsoleState& State() { return g_console.Shared; }
 
 // A dialogue gets a console window of its own.
-void Take(ConsoleUse use, bool colours) {
-    g_console.Shared.Colours = colours;
+void Take(ConsoleUse use, bool colors) {
+    g_console.Shared.ShowColors = colors;
     g_console.ClosedOutputEnds = use == ConsoleUse::Dialogue;
     if (use == ConsoleUse::Dialogue) AllocateOwnConsole();
     g_console.In = GetStdHandle(STD_INPUT_HANDLE);
@@ -193,7 +193,7 @@ void WritePlain(Stream stream, std::string_view bytes) {
 
 // Without colours the console's own stay current.
 void ApplyAttribute(std::uint8_t attribute) {
-    if (g_console.Shared.Colours) SetConsoleTextAttribute(g_console.Out, attribute);
+    if (g_console.Shared.ShowColors) SetConsoleTextAttribute(g_console.Out, attribute);
 }
 
 // The window is left as it is.

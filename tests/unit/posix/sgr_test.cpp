@@ -12,7 +12,7 @@ TEST(Sgr, MapsEveryPaletteCode) {
     }
 }
 
-TEST(Sgr, SetsBothColoursOfAnAttribute) {
+TEST(Sgr, SetsBothColorsOfAnAttribute) {
     EXPECT_EQ(console::SgrForAttribute(15), "\x1b[0;97;40m");
     EXPECT_EQ(console::SgrForAttribute(30), "\x1b[0;93;44m");  // yellow on blue
 }

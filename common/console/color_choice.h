@@ -9,7 +9,7 @@
 namespace console {
 
 // noColor: NO_COLOR's value, null where it is not set.
-bool ColoursWanted(const char* noColor);
+bool ColorsWanted(const char* noColor);
 
 // Takes the standard streams for a console the program opens (see
 // backend::Take), with the colours as NO_COLOR says: the one place it is

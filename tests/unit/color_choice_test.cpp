@@ -1,14 +1,14 @@
-#include "colour_choice.h"
+#include "color_choice.h"
 
 #include <gtest/gtest.h>
 
-TEST(ColourChoice, NoColorSetAndNotEmptyTurnsTheColoursOff) {
+TEST(ColorChoice, NoColorSetAndNotEmptyTurnsTheColorsOff) {
     struct Case {
         const char* NoColor;
-        bool Colours;
+        bool Colors;
     };
     const Case cases[] = {{nullptr, true}, {"", true}, {"1", false}, {"0", false}, {"false", false}, {" ", false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(console::ColoursWanted(c.NoColor), c.Colours) << (c.NoColor ? c.NoColor : "(not set)");
+        EXPECT_EQ(console::ColorsWanted(c.NoColor), c.Colors) << (c.NoColor ? c.NoColor : "(not set)");
     }
 }
