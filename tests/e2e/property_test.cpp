@@ -26,7 +26,7 @@
 #include "cp866.h"
 #include "process.h"
 #include "rating.h"
-#include "row_parser.h"
+#include "row_reader.h"
 #include "temp_dir.h"
 #include "test_environment.h"
 #include "test_files.h"
@@ -389,8 +389,9 @@ Expected Rated(const Table& table, const Style& style) {
 void ExpectParsedAsPlain(const Table& generated, char separator, const Style& style) {
     for (const Line& line : generated.Lines) {
         if (!line.Data) continue;
-        const auto parsed = table::ParseRow(line.Bytes, separator, style.Fields);
-        ASSERT_TRUE(parsed.has_value()) << line.Bytes;
+        const table::RowReading reading = table::ReadRow(line.Bytes, separator, style.Fields);
+        ASSERT_EQ(reading.Kind, table::LineKind::DataRow) << line.Bytes;
+        const rating::RatingInputs* const parsed = &reading.Row.Values;
         const rating::Extended got[] = {parsed->Attack, parsed->Defense, parsed->DamageMin,
                                    parsed->DamageMax, parsed->Health, parsed->Coefficient};
         const rating::Extended want[] = {line.Values->Attack, line.Values->Defense, line.Values->DamageMin,
