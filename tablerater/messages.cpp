@@ -1,6 +1,5 @@
 #include "messages.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -137,10 +136,7 @@ std::string BrokenRowMessage(std::uint64_t lineNumber, const table::BrokenField&
                 .substr(0, MaxMessageBytes);
         case FieldFault::GroupByte: {
             // The byte by its code, and the field with it as a no-break space.
-            const auto byte = std::find_if(broken.Text.begin(), broken.Text.end(),
-                                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-            table::NumberRules spaced = rules;
-            spaced.NoBreakSpace = byte == broken.Text.end() ? '\0' : *byte;
+            const table::NumberRules spaced = table::WithGroupByteOf(broken.Text, rules);
             constexpr char Hex[] = "0123456789ABCDEF";
             const auto code = static_cast<unsigned char>(spaced.NoBreakSpace);
             const std::string hex{Hex[code >> 4], Hex[code & 0xF]};

@@ -19,7 +19,7 @@ std::optional<rating::Extended> ValueIn(const Field& field, std::size_t column, 
 bool IsAmbiguous(std::string_view text, const NumberRules& rules) {
     const auto plain = PlainNumberText(text, rules);
     const auto readings = plain ? ReadingsOf(*plain) : std::nullopt;
-    return readings && !(readings->Separator == ',' ? rules.CommaSettled : rules.PointSettled);
+    return readings && !IsSettled(rules, readings->Separator);
 }
 
 // A number whose digit groups are parted by a byte beyond ASCII, in a
@@ -27,12 +27,8 @@ bool IsAmbiguous(std::string_view text, const NumberRules& rules) {
 // no-break space.
 bool HasGroupByte(const Field& field, std::size_t column, const NumberRules& rules) {
     if (rules.Utf8 || rules.NoBreakSpace != 0) return false;
-    const auto high = std::find_if(field.Bytes.begin(), field.Bytes.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (high == field.Bytes.end()) return false;
-    NumberRules spaced = rules;
-    spaced.NoBreakSpace = *high;
-    return ValueIn(field, column, spaced).has_value();
+    const NumberRules spaced = WithGroupByteOf(field.Bytes, rules);
+    return spaced.NoBreakSpace != 0 && ValueIn(field, column, spaced).has_value();
 }
 
 FieldFault FaultOf(const Field& field, std::size_t column, const NumberRules& rules) {
@@ -65,10 +61,7 @@ RowReading Broken(FieldFault fault, std::size_t column, const Field& field) {
 // should it have two) is a creature row cut short: its first faulty field,
 // or else the first that is missing.
 RowReading ShortLine(std::span<const Field> fields, const NumberRules& rules) {
-    NumberRules eitherReading = rules;
-    eitherReading.CommaSettled = true;
-    eitherReading.PointSettled = true;
-    if (fields.size() < 2 || !NumberIn(fields[1].Bytes, eitherReading)) return {};
+    if (fields.size() < 2 || !NumberIn(fields[1].Bytes, EitherReading(rules))) return {};
     for (std::size_t i = 1; i < fields.size(); ++i) {
         const FieldFault fault = FaultOf(fields[i], i + 1, rules);
         if (fault != FieldFault::None) return Broken(fault, i + 1, fields[i]);

@@ -15,13 +15,6 @@ constexpr std::size_t RowFields = 7;
 // A creature row's fields and a rating after them.
 constexpr std::size_t RowAndRating = RowFields + 1;
 
-// Every rule settled: how the survey tells a number from text.
-NumberRules Lenient(NumberRules rules) {
-    rules.CommaSettled = true;
-    rules.PointSettled = true;
-    return rules;
-}
-
 // The letters of "рейтинг" in the single-byte encodings a Russian table may
 // be saved in, lower case; upper case is each of them 0x20 off.
 struct SingleByteSpelling {
@@ -94,7 +87,8 @@ RatingColumn RatingColumnOf(std::string_view table, const NumberRules& rules, Fi
     const bool named = IsRatingName(name);
     if (!named && !IsBlank(name)) return RatingColumn::None;
 
-    const NumberRules lenient = Lenient(rules);
+    // Which lines are creature rows: a number in either reading.
+    const NumberRules lenient = EitherReading(rules);
     bool rated = false;
     while (position.TableCursor <= position.TableLast) {
         const LeadingFields line = LeadingFieldsOf(ReadLine(table, position, separator).Bytes, separator, RowAndRating);
