@@ -1,4 +1,4 @@
-// What one table row costs besides its flush to disk: ParseRow + ComputeRating
+// What one table row costs besides its flush to disk: ReadRow + ComputeRating
 // for rows of each number form, and ReadLine over a whole table. Built with
 // RATING_PORTABLE_ARITHMETIC=ON it measures the MPFR path (as on aarch64),
 // otherwise the path the build's CPU uses.
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "rating.h"
-#include "row_parser.h"
+#include "row_reader.h"
 #include "table_reader.h"
 
 namespace {
@@ -32,27 +32,27 @@ void BM_ParseAndRate(benchmark::State& state) {
     const SampleRow& sample = SampleRows[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(sample.Label);
     for (auto _ : state) {
-        const auto inputs = table::ParseRow(sample.Line, '.', table::FieldSeparator::Tab);
-        if (!inputs) {
+        const auto reading = table::ReadRow(sample.Line, '.', table::FieldSeparator::Tab);
+        if (reading.Kind != table::LineKind::DataRow) {
             state.SkipWithError("not a data row");
             break;
         }
-        auto rating = rating::ComputeRating(*inputs, rating::RoundingRule::HalfToEven);
+        auto rating = rating::ComputeRating(reading.Row.Values, rating::RoundingRule::HalfToEven);
         benchmark::DoNotOptimize(rating);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_ParseAndRate)->DenseRange(0, std::size(SampleRows) - 1);
 
-void BM_ParseRow(benchmark::State& state) {
+void BM_ReadRow(benchmark::State& state) {
     const SampleRow& sample = SampleRows[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(sample.Label);
     for (auto _ : state) {
-        auto inputs = table::ParseRow(sample.Line, '.', table::FieldSeparator::Tab);
-        benchmark::DoNotOptimize(inputs);
+        auto reading = table::ReadRow(sample.Line, '.', table::FieldSeparator::Tab);
+        benchmark::DoNotOptimize(reading);
     }
 }
-BENCHMARK(BM_ParseRow)->DenseRange(0, std::size(SampleRows) - 1);
+BENCHMARK(BM_ReadRow)->DenseRange(0, std::size(SampleRows) - 1);
 
 // A header and rows cycling through the sample rows, each ending in CR LF.
 std::string SampleTable(std::size_t rows) {

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 . scripts/stage-lib.sh
 seconds="${FUZZ_SECONDS:-15}"
 jobs="${RATING_JOBS:-2}"
-targets=(field_value row_parser table_reader whole_number key_decoder)
+targets=(field_value row_reader table_reader whole_number key_decoder)
 
 configure_sanitized > /dev/null
 cmake --build build-san -j"$jobs" --target "${targets[@]/%/_fuzz}"

@@ -104,7 +104,7 @@ std::optional<std::string> JoinedGroups(const std::string& ascii, char decimalSe
 
 std::optional<rating::Extended> ValueOfPlain(std::string number, const NumberRules& rules) {
     if (const auto readings = ReadingsOf(number)) {
-        if (!(readings->Separator == ',' ? rules.CommaSettled : rules.PointSettled)) return std::nullopt;
+        if (!IsSettled(rules, readings->Separator)) return std::nullopt;
     }
     if (const std::size_t at = number.find(rules.DecimalSeparator); at != std::string::npos) number[at] = '.';
     if (!IsNumber(number)) return std::nullopt;
@@ -118,6 +118,22 @@ std::optional<rating::Extended> ValueOfPlain(std::string number, const NumberRul
 }
 
 }  // namespace
+
+bool IsSettled(const NumberRules& rules, char separator) {
+    return separator == ',' ? rules.CommaSettled : rules.PointSettled;
+}
+
+NumberRules WithGroupByteOf(std::string_view text, NumberRules rules) {
+    const auto high = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    rules.NoBreakSpace = high == text.end() ? '\0' : *high;
+    return rules;
+}
+
+NumberRules EitherReading(NumberRules rules) {
+    rules.CommaSettled = true;
+    rules.PointSettled = true;
+    return rules;
+}
 
 std::optional<std::string> PlainNumberText(std::string_view text, const NumberRules& rules) {
     const auto ascii = AsciiCharacters(text, rules);

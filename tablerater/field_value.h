@@ -38,6 +38,19 @@ struct NumberRules {
     NumberRules(char decimalSeparator) : DecimalSeparator(decimalSeparator) {}  // NOLINT: implicit on purpose
 };
 
+// Whether the rules read a "1,180" (separator ',') or a "1.180" ('.') as a
+// decimal.
+bool IsSettled(const NumberRules& rules, char separator);
+
+// The rules with the first byte of text beyond ASCII taken for the
+// no-break space of its single-byte encoding (0, none, when it has no such
+// byte): how a field whose digit groups are parted by that byte would read.
+NumberRules WithGroupByteOf(std::string_view text, NumberRules rules);
+
+// The rules with "," and "." both settled: whether a text is a number at
+// all, in either reading of a "1,180".
+NumberRules EitherReading(NumberRules rules);
+
 // The field's value: the text ends at its first NUL; bytes 0x00-0x20 are
 // trimmed at both ends; a minus sign reads as "-"; in a comma locale digit
 // groups of three parted by a space or a no-break space read as one number

@@ -44,6 +44,24 @@ FieldCut CutField(std::string_view line, FieldSeparator separator) {
     return {{line.substr(0, at), false}, true, line.substr(at + 1)};
 }
 
+LeadingFields LeadingFieldsOf(std::string_view line, FieldSeparator separator, std::size_t most) {
+    LeadingFields leading;
+    leading.After = {{}, true, line};
+    while (leading.Count < most && leading.Count < leading.Fields.size() && leading.After.SeparatorFollows) {
+        leading.After = CutField(leading.After.Rest, separator);
+        leading.Fields[leading.Count++] = leading.After.First;
+    }
+    return leading;
+}
+
+bool TextFollows(const FieldCut& cut, FieldSeparator separator) {
+    for (FieldCut next = cut; next.SeparatorFollows;) {
+        next = CutField(next.Rest, separator);
+        if (!IsBlank(next.First.Bytes)) return true;
+    }
+    return false;
+}
+
 std::string TextOf(const Field& field) {
     std::string text(field.Bytes);
     if (!field.Quoted) return text;

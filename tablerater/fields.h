@@ -2,6 +2,8 @@
 // commas or semicolons.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,19 @@ struct FieldCut {
 
 // The first field of line and what follows it.
 FieldCut CutField(std::string_view line, FieldSeparator separator);
+
+// The first fields of a line, at most `most` (up to eight: a creature row's
+// seven and a rating), or all of a shorter line, cut without a copy: a line
+// of thousands of separators makes no thousands of fields.
+struct LeadingFields {
+    std::array<Field, 8> Fields{};
+    std::size_t Count = 0;
+    FieldCut After;  // the cut of the last field read: whether more follow, and what
+};
+LeadingFields LeadingFieldsOf(std::string_view line, FieldSeparator separator, std::size_t most);
+
+// Whether a field after cut holds more than blanks.
+bool TextFollows(const FieldCut& cut, FieldSeparator separator);
 
 // The field's text: for a quoted field with each "" read as one quote.
 std::string TextOf(const Field& field);

@@ -1,6 +1,5 @@
 #include "messages.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -83,7 +82,7 @@ std::string Quoted(std::string message, std::string_view field, const table::Num
 }
 
 // The two readings of an ambiguous number, or the field itself when it has
-// none (it always has: the verdict found them).
+// none (it always has: the row reader found them).
 std::string BothReadings(std::string_view field, const table::NumberRules& rules) {
     const auto plain = table::PlainNumberText(field, rules);
     const auto readings = plain ? table::ReadingsOf(*plain) : std::nullopt;
@@ -113,54 +112,51 @@ std::string WriteFailedMessage(std::uint64_t lineNumber) {
     return Joined({Message<"Ошибка записи в выходной файл, строка ">, std::to_string(lineNumber), "!"});
 }
 
-std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict& verdict,
+std::string BrokenRowMessage(std::uint64_t lineNumber, const table::BrokenField& broken,
                              const table::NumberRules& rules) {
     const char decimalSeparator = rules.DecimalSeparator;
     using table::FieldFault;
     const std::string start = Joined({TableLine(lineNumber), Message<" не прочитана: ">});
-    switch (verdict.Fault) {
+    switch (broken.Fault) {
         case FieldFault::Empty:
-            return Joined({start, Message<"столбец">, Column(verdict.Column), Message<" пуст!">});
+            return Joined({start, Message<"столбец">, Column(broken.Column), Message<" пуст!">});
         case FieldFault::DecimalComma: {
-            std::string text = Joined({start, InColumn(verdict.Column),
+            std::string text = Joined({start, InColumn(broken.Column),
                                        Message<" десятичная запятая, а разделитель в настройках системы - ">});
             // "точка" or the separator in quotes
             text += decimalSeparator == '.' ? std::string(Message<"точка">)
                                             : std::string("\"") + decimalSeparator + '"';
-            return Quoted(text + ": ", verdict.Text, rules);
+            return Quoted(text + ": ", broken.Text, rules);
         }
         case FieldFault::Ambiguous:
-            return Joined({Quoted(Joined({start, InColumn(verdict.Column), " "}), verdict.Text, rules),
-                           Message<" - это ">, BothReadings(verdict.Text, rules),
+            return Joined({Quoted(Joined({start, InColumn(broken.Column), " "}), broken.Text, rules),
+                           Message<" - это ">, BothReadings(broken.Text, rules),
                            Message<"? Уберите в формате ячеек разделитель групп разрядов и сохраните таблицу "
                                    "снова!">})
                 .substr(0, MaxMessageBytes);
         case FieldFault::GroupByte: {
             // The byte by its code, and the field with it as a no-break space.
-            const auto byte = std::find_if(verdict.Text.begin(), verdict.Text.end(),
-                                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-            table::NumberRules spaced = rules;
-            spaced.NoBreakSpace = byte == verdict.Text.end() ? '\0' : *byte;
+            const table::NumberRules spaced = table::WithGroupByteOf(broken.Text, rules);
             constexpr char Hex[] = "0123456789ABCDEF";
             const auto code = static_cast<unsigned char>(spaced.NoBreakSpace);
             const std::string hex{Hex[code >> 4], Hex[code & 0xF]};
-            return Quoted(Joined({start, InColumn(verdict.Column), Message<" разряды разделены байтом ">, hex,
+            return Quoted(Joined({start, InColumn(broken.Column), Message<" разряды разделены байтом ">, hex,
                                   Message<", а кодировка таблицы неизвестна: сохраните её в UTF-8 или без "
                                           "разделителей групп разрядов! ">}),
-                          verdict.Text, spaced);
+                          broken.Text, spaced);
         }
         case FieldFault::ErrorValue:
-            return Quoted(Joined({start, InColumn(verdict.Column),
+            return Quoted(Joined({start, InColumn(broken.Column),
                                   Message<" значение -777, зарезервированное для нечитаемых полей: ">}),
-                          verdict.Text, rules);
+                          broken.Text, rules);
         case FieldFault::Missing:
-            return Joined({start, Message<"нет столбца">, Column(verdict.Column), "!"});
+            return Joined({start, Message<"нет столбца">, Column(broken.Column), "!"});
         case FieldFault::ExtraField:
-            return Quoted(Joined({start, Message<"лишнее поле ">, InColumn(verdict.Column),
+            return Quoted(Joined({start, Message<"лишнее поле ">, InColumn(broken.Column),
                                   Message<", после седьмого: ">}),
-                          verdict.Text);
+                          broken.Text);
         default:
-            return Quoted(Joined({start, InColumn(verdict.Column), Message<" не число: ">}), verdict.Text, rules);
+            return Quoted(Joined({start, InColumn(broken.Column), Message<" не число: ">}), broken.Text, rules);
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "cp866_literal.h"
 #include "field_value.h"
-#include "line_verdict.h"
+#include "row_reader.h"
 #include "table_format.h"
 
 namespace batch {
@@ -80,7 +80,7 @@ std::string WriteFailedMessage(std::uint64_t lineNumber);
 //    "1 180"" (a single-byte table in an encoding not known)
 // A minus sign shows as "-", a no-break space (UTF-8, or the byte of a
 // single-byte table's known encoding) as CP866's no-break space.
-std::string BrokenRowMessage(std::uint64_t lineNumber, const table::LineVerdict& verdict,
+std::string BrokenRowMessage(std::uint64_t lineNumber, const table::BrokenField& broken,
                              const table::NumberRules& rules);
 // "Существ с рейтингом: N. Выходной файл: ", the .out's name to follow:
 // the summary under the success message, on the screen only.

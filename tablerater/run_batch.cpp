@@ -10,7 +10,6 @@
 #include "fields.h"
 #include "decimal_separator.h"
 #include "files.h"
-#include "line_verdict.h"
 #include "messages.h"
 #include "console.h"
 #include "path_text.h"
@@ -20,11 +19,12 @@
 #include "process_setup.h"
 #include "progress.h"
 #include "rating.h"
-#include "row_parser.h"
+#include "row_reader.h"
 #include "stop_with_message.h"
 #include "table_format.h"
 #include "table_reader.h"
 #include "table_survey.h"
+#include "unrated_lines.h"
 #include "utf16.h"
 
 namespace batch {
@@ -200,11 +200,11 @@ bool ShowNotes(const Run& run) {
 // creature rows follow it, or it is the first line after the header and
 // holds text: a table without a single creature row.
 [[noreturn]] void EndAt(RatedTable& output, const LoadedTable& table, table::TablePosition position,
-                        std::string_view line, std::uint64_t lineNumber, const Run& run) {
+                        std::string_view line, const table::RowReading& reading, std::uint64_t lineNumber,
+                        const Run& run) {
     const table::FieldSeparator separator = run.Separator;
-    const table::LineVerdict verdict = table::JudgeLine(line, run.Rules, separator);
-    if (verdict.Kind == table::LineKind::BrokenRow) {
-        StopWithMessage(console::LightRed, BrokenRowMessage(lineNumber, verdict, run.Rules));
+    if (reading.Kind == table::LineKind::BrokenRow) {
+        StopWithMessage(console::LightRed, BrokenRowMessage(lineNumber, reading.Broken, run.Rules));
     }
     if (lineNumber == 2 && !table::IsBlankOrSeparators(line, separator)) {
         StopWithMessage(console::LightRed, NoRowsMessage(table::SeparatorsOf(line)));
@@ -217,18 +217,16 @@ bool ShowNotes(const Run& run) {
     console::painted::ExitProgram(0);
 }
 
-// The rated line in two parts: where the table has a rating column and the
-// line an eighth field, the rating replaces that field; else it follows the
-// line after the table's separator. The line keeps its own end.
+// The rated line in two parts: where the row has a rating field, the rating
+// replaces that field; else it follows the line after the table's
+// separator. The line keeps its own end.
 std::pair<std::string_view, std::string> RatedLine(const table::TableLine& line, std::int32_t rating,
-                                                   table::RatingColumn column, table::FieldSeparator separator) {
+                                                   const table::CreatureRow& row, table::FieldSeparator separator) {
     std::string tail = std::to_string(rating);
-    const auto eighth =
-        column == table::RatingColumn::None ? std::nullopt : table::EighthField(line.Bytes, separator);
     std::string_view head = line.Bytes;
-    if (eighth) {
-        head = line.Bytes.substr(0, eighth->Begin);
-        tail += line.Bytes.substr(eighth->End);
+    if (const auto& field = row.RatingField) {
+        head = line.Bytes.substr(0, field->Begin);
+        tail += line.Bytes.substr(field->End);
     } else {
         tail.insert(0, 1, table::ByteOf(separator));
     }
@@ -261,14 +259,14 @@ void RunBatch(const std::optional<std::string>& namedTable) {
 
     Run run;
     run.Rules = table::RulesFor(table.Bytes, decimalSeparator, noBreakSpace);
-    run.Separator = table::SeparatorOf(table.Bytes);
+    run.Separator = table::SeparatorOf(table.Bytes, run.Rules);
     const table::FieldSeparator separator = run.Separator;
     run.Column = table::RatingColumnOf(table.Bytes, run.Rules, separator);
     table::TablePosition position = table::StartOf(table.Bytes);
     std::uint64_t lineNumber = 1;
     const table::TableLine header = table::ReadLine(table.Bytes, position, separator);
     RatedTable output = StartOutput(outputPath, table, header);
-    run.HeaderIsRow = table::JudgeLine(header.Bytes, run.Rules, separator).Kind == table::LineKind::DataRow;
+    run.HeaderIsRow = table::ReadRow(header.Bytes, run.Rules, separator).Kind == table::LineKind::DataRow;
 
     // Every rated row goes to disk before the next is read, so an
     // interrupted run keeps every finished row.
@@ -277,30 +275,31 @@ void RunBatch(const std::optional<std::string>& namedTable) {
     do {
         ++lineNumber;
         const table::TableLine line = table::ReadLine(table.Bytes, position, separator);
-        auto inputs = table::ParseRow(line.Bytes, run.Rules, separator, ratingColumn);
+        table::RowReading reading = table::ReadRow(line.Bytes, run.Rules, separator, ratingColumn);
         // A "1,180" is read only once the whole table has told whether its
         // commas are decimal ones; the table is looked through at the first
         // line that is not read, not before.
-        if (!inputs && !run.Settled) {
+        if (reading.Kind != table::LineKind::DataRow && !run.Settled) {
             run.Rules = table::Settled(table.Bytes, run.Rules, separator);
             run.Settled = true;
-            inputs = table::ParseRow(line.Bytes, run.Rules, separator, ratingColumn);
+            reading = table::ReadRow(line.Bytes, run.Rules, separator, ratingColumn);
         }
-        if (!inputs) {
+        if (reading.Kind != table::LineKind::DataRow) {
             if (!table::IsSectionHeading(line.Bytes, separator) ||
                 !table::CreatureRowsFollow(table.Bytes, position, run.Rules, separator)) {
-                EndAt(output, table, position, line.Bytes, lineNumber, run);
+                EndAt(output, table, position, line.Bytes, reading, lineNumber, run);
             }
             Write(output, line.Bytes, table::OutputLineEnd(line), lineNumber);
             run.SectionRows.push_back(lineNumber);
             UpdateProgress(progress, lineNumber);
             continue;
         }
-        const auto rating = rating::ComputeRating(*inputs, rating::RoundingRule::HalfToEven);
+        const table::CreatureRow& row = reading.Row;
+        const auto rating = rating::ComputeRating(row.Values, rating::RoundingRule::HalfToEven);
         if (!rating) StopWithMessage(console::LightRed, UnrateableRowMessage(lineNumber));
-        const auto [head, tail] = RatedLine(line, *rating, run.Column, separator);
+        const auto [head, tail] = RatedLine(line, *rating, row, separator);
         Write(output, head, tail, lineNumber);
-        Watch(run.Coefficients, inputs->Coefficient);
+        Watch(run.Coefficients, row.Values.Coefficient);
         ++run.Rated;
         UpdateProgress(progress, lineNumber);
     } while (position.TableCursor <= position.TableLast);

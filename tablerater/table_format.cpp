@@ -35,6 +35,16 @@ bool FirstLineIsUtf16(std::string_view text, std::size_t highAt) {
     return false;
 }
 
+// Whether a field of the line that is not quoted holds a TAB: a line of a
+// tab-separated table, whatever else it holds.
+bool HasTabOutsideQuotes(std::string_view line, FieldSeparator separator) {
+    for (FieldCut cut{{}, true, line}; cut.SeparatorFollows;) {
+        cut = CutField(cut.Rest, separator);
+        if (!cut.First.Quoted && cut.First.Bytes.find('\t') != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 // The eighth field of a line that splits into seven fields or more at
 // separator, with no TAB outside its quoted fields and nothing but blanks
 // after the eighth: its text, and whether the line has it at all (an empty
@@ -46,39 +56,27 @@ struct EighthField {
 };
 
 std::optional<EighthField> EighthOfSevenFields(std::string_view line, FieldSeparator separator) {
-    std::size_t count = 0;
-    EighthField eighth;
-    for (FieldCut cut{{}, true, line}; cut.SeparatorFollows;) {
-        cut = CutField(cut.Rest, separator);
-        ++count;
-        if (!cut.First.Quoted && cut.First.Bytes.find('\t') != std::string_view::npos) return std::nullopt;
-        if (count == RowFields + 1) eighth = {cut.First.Bytes, true};
-        if (count > RowFields + 1 && !IsBlank(cut.First.Bytes)) return std::nullopt;
-    }
-    if (count < RowFields) return std::nullopt;
-    return eighth;
-}
-
-bool IsWholeNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (HasTabOutsideQuotes(line, separator)) return std::nullopt;
+    const LeadingFields fields = LeadingFieldsOf(line, separator, RowFields + 1);
+    if (fields.Count < RowFields || TextFollows(fields.After, separator)) return std::nullopt;
+    if (fields.Count == RowFields) return EighthField{};
+    return EighthField{fields.Fields[RowFields].Bytes, true};
 }
 
 // Whether a CSV table with this header and line 2 is read with separator.
 // Line 2 may have an eighth field, an earlier rating, that is a whole
-// number. With commas the header must have that column too, named or as
+// number as the table's numbers are read. With commas the header must have that column too, named or as
 // the empty cell a spreadsheet writes for a rated table saved again: under
 // a header of seven fields "Imp,10,12,5,1,3,10,100" may as well be seven
 // fields with an unquoted decimal comma, which must never be rated as eight.
-bool IsCsvWith(std::string_view header, std::string_view second, FieldSeparator separator) {
+bool IsCsvWith(std::string_view header, std::string_view second, FieldSeparator separator, const NumberRules& rules) {
     const auto headerEighth = EighthOfSevenFields(header, separator);
     const auto secondEighth = EighthOfSevenFields(second, separator);
     if (!headerEighth || !secondEighth) return false;
     const bool named = IsRatingName(headerEighth->Text);
     if (!named && !IsBlank(headerEighth->Text)) return false;
     if (IsBlank(secondEighth->Text)) return true;
-    return IsWholeNumber(secondEighth->Text) && (headerEighth->Present || separator == FieldSeparator::Semicolon);
+    return IsWholeNumber(secondEighth->Text, rules) && (headerEighth->Present || separator == FieldSeparator::Semicolon);
 }
 
 }  // namespace
@@ -92,7 +90,7 @@ Encoding EncodingOf(std::string_view table) {
     return Encoding::Bytes;
 }
 
-FieldSeparator SeparatorOf(std::string_view table) {
+FieldSeparator SeparatorOf(std::string_view table, const NumberRules& rules) {
     for (const FieldSeparator separator : {FieldSeparator::Semicolon, FieldSeparator::Comma}) {
         TablePosition position = StartOf(table);
         std::string_view header = ReadLine(table, position, separator).Bytes;
@@ -100,7 +98,7 @@ FieldSeparator SeparatorOf(std::string_view table) {
         // the first field, which may then be quoted.
         if (header.starts_with("\xEF\xBB\xBF")) header.remove_prefix(3);
         const std::string_view second = ReadLine(table, position, separator).Bytes;
-        if (IsCsvWith(header, second, separator)) return separator;
+        if (IsCsvWith(header, second, separator, rules)) return separator;
     }
     return FieldSeparator::Tab;
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "field_value.h"
 #include "fields.h"
 
 namespace table {
@@ -28,11 +29,11 @@ Encoding EncodingOf(std::string_view table);
 // A CSV table: its header and line 2 hold no TAB (outside quoted fields) and
 // both split into seven fields (any after the seventh empty) at semicolons,
 // or else at commas. A rated table's line 2 may have an eighth field, a
-// whole number (an earlier rating), where the header's eighth is empty or
-// absent, or names the rating column ("Рейтинг", "Rating"); in a
-// comma-separated table only where the header names it. Tab-separated
-// (FieldSeparator::Tab) otherwise.
-FieldSeparator SeparatorOf(std::string_view table);
+// whole number as rules read it (an earlier rating), where the header's
+// eighth is empty or absent, or names the rating column ("Рейтинг",
+// "Rating"); in a comma-separated table only where the header has that
+// column, named or empty. Tab-separated (FieldSeparator::Tab) otherwise.
+FieldSeparator SeparatorOf(std::string_view table, const NumberRules& rules);
 
 // What separates the columns of a line that is not a creature row, as far
 // as its bytes tell: TABs (it holds one), commas or semicolons and no TAB (a

@@ -12,42 +12,8 @@ namespace table {
 namespace {
 
 constexpr std::size_t RowFields = 7;
-
-// The first eight fields of a line (fewer when it has fewer), and whether
-// anything but blanks follows the eighth.
-struct EightFields {
-    std::array<Field, RowFields + 1> Fields{};
-    std::size_t Count = 0;
-    bool TextAfter = false;
-};
-
-EightFields EightFieldsOf(std::string_view line, FieldSeparator separator) {
-    EightFields first;
-    FieldCut cut{{}, true, line};
-    while (cut.SeparatorFollows && first.Count < first.Fields.size()) {
-        cut = CutField(cut.Rest, separator);
-        first.Fields[first.Count++] = cut.First;
-    }
-    while (cut.SeparatorFollows && !first.TextAfter) {
-        cut = CutField(cut.Rest, separator);
-        first.TextAfter = !IsBlank(cut.First.Bytes);
-    }
-    return first;
-}
-
-// Every rule settled: how the survey tells a number from text.
-NumberRules Lenient(NumberRules rules) {
-    rules.CommaSettled = true;
-    rules.PointSettled = true;
-    return rules;
-}
-
-bool IsWholeNumber(std::string_view text, const NumberRules& rules) {
-    const auto plain = PlainNumberText(text, rules);
-    if (!plain) return false;
-    const std::string_view digits = std::string_view(*plain).substr(plain->starts_with('-') || plain->starts_with('+'));
-    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
-}
+// A creature row's fields and a rating after them.
+constexpr std::size_t RowAndRating = RowFields + 1;
 
 // The letters of "рейтинг" in the single-byte encodings a Russian table may
 // be saved in, lower case; upper case is each of them 0x20 off.
@@ -101,8 +67,8 @@ NumberRules Settled(std::string_view table, NumberRules rules, FieldSeparator se
     TablePosition position = StartOf(table);
     ReadLine(table, position, separator);  // the header
     while (position.TableCursor <= position.TableLast && !(rules.CommaSettled && rules.PointSettled)) {
-        const EightFields line = EightFieldsOf(ReadLine(table, position, separator).Bytes, separator);
-        for (std::size_t i = 1; i < line.Count && i < RowFields; ++i) {
+        const LeadingFields line = LeadingFieldsOf(ReadLine(table, position, separator).Bytes, separator, RowFields);
+        for (std::size_t i = 1; i < line.Count; ++i) {
             if (line.Fields[i].Bytes.find_first_of(",.") == std::string_view::npos) continue;  // most fields
             const auto plain = PlainNumberText(line.Fields[i].Bytes, rules);
             if (!plain) continue;
@@ -115,18 +81,19 @@ NumberRules Settled(std::string_view table, NumberRules rules, FieldSeparator se
 
 RatingColumn RatingColumnOf(std::string_view table, const NumberRules& rules, FieldSeparator separator) {
     TablePosition position = StartOf(table);
-    const EightFields header = EightFieldsOf(ReadLine(table, position, separator).Bytes, separator);
-    if (header.TextAfter) return RatingColumn::None;
+    const LeadingFields header = LeadingFieldsOf(ReadLine(table, position, separator).Bytes, separator, RowAndRating);
+    if (TextFollows(header.After, separator)) return RatingColumn::None;
     const std::string name = header.Count > RowFields ? TextOf(header.Fields[RowFields]) : std::string();
     const bool named = IsRatingName(name);
     if (!named && !IsBlank(name)) return RatingColumn::None;
 
-    const NumberRules lenient = Lenient(rules);
+    // Which lines are creature rows: a number in either reading.
+    const NumberRules lenient = EitherReading(rules);
     bool rated = false;
     while (position.TableCursor <= position.TableLast) {
-        const EightFields line = EightFieldsOf(ReadLine(table, position, separator).Bytes, separator);
+        const LeadingFields line = LeadingFieldsOf(ReadLine(table, position, separator).Bytes, separator, RowAndRating);
         if (line.Count < 2 || !NumberIn(line.Fields[1].Bytes, lenient)) continue;
-        if (line.TextAfter) return RatingColumn::None;
+        if (TextFollows(line.After, separator)) return RatingColumn::None;
         const std::string_view rating = line.Count > RowFields ? line.Fields[RowFields].Bytes : std::string_view();
         const bool whole = IsWholeNumber(rating, lenient);
         if (!whole && !(named && IsBlank(rating))) return RatingColumn::None;
@@ -136,6 +103,13 @@ RatingColumn RatingColumnOf(std::string_view table, const NumberRules& rules, Fi
     return rated ? RatingColumn::Earlier : RatingColumn::None;
 }
 
+bool IsWholeNumber(std::string_view text, const NumberRules& rules) {
+    const auto plain = PlainNumberText(text, rules);
+    if (!plain) return false;
+    const std::string_view digits = std::string_view(*plain).substr(plain->starts_with('-') || plain->starts_with('+'));
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 bool IsRatingName(std::string_view text) {
     const std::string_view name = TrimBlanks(text);
     if (SpellsInUnicode(std::string(name))) return true;
@@ -143,15 +117,6 @@ bool IsRatingName(std::string_view text) {
         if (SpellsInSingleByte(name, spelling)) return true;
     }
     return SpellsInUnicode(charset::Utf8FromCp866(name));
-}
-
-std::optional<FieldSpan> EighthField(std::string_view line, FieldSeparator separator) {
-    const EightFields first = EightFieldsOf(line, separator);
-    if (first.Count <= RowFields) return std::nullopt;
-    const Field& field = first.Fields[RowFields];
-    const auto begin = static_cast<std::size_t>(field.Bytes.data() - line.data());
-    const std::size_t quotes = field.Quoted ? 1 : 0;
-    return FieldSpan{begin - quotes, begin + field.Bytes.size() + quotes};
 }
 
 }  // namespace table

@@ -3,8 +3,6 @@
 // whether it already has a rating column.
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "field_value.h"
@@ -40,12 +38,9 @@ RatingColumn RatingColumnOf(std::string_view table, const NumberRules& rules, Fi
 // CP866 or KOI8-R) or "Rating", in any case, blanks around it allowed.
 bool IsRatingName(std::string_view text);
 
-// Where a line's eighth field lies, its quotes included: the bytes that a
-// new rating replaces. Nothing for a line of seven fields or fewer.
-struct FieldSpan {
-    std::size_t Begin = 0;
-    std::size_t End = 0;
-};
-std::optional<FieldSpan> EighthField(std::string_view line, FieldSeparator separator);
+// Whether a field holds a whole number, read as the table's numbers are:
+// blanks around it, a sign, digit groups and a minus sign allowed ("98",
+// " -7 ", "1 180"): an earlier rating.
+bool IsWholeNumber(std::string_view text, const NumberRules& rules);
 
 }  // namespace table

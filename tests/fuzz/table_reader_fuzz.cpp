@@ -14,6 +14,7 @@
 #include "check.h"
 #include "table_format.h"
 #include "table_reader.h"
+#include "table_survey.h"
 #include "utf16_input.h"
 
 namespace {
@@ -80,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Check(tab < tabEnds.size() && tabEnds[tab] == end, "a CSV line ends where a line of TABs does");
         }
     }
-    table::SeparatorOf(table);
+    table::SeparatorOf(table, table::RulesFor(table, ',', '\xA0'));
     return 0;
 }

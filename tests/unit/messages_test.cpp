@@ -11,7 +11,6 @@
 
 using batch::BrokenRowMessage;
 using table::FieldFault;
-using table::LineKind;
 
 namespace {
 
@@ -19,15 +18,15 @@ namespace {
 // conversion.
 std::string Cp866(const std::string& utf8) { return reference::Cp866FromUtf8(utf8); }
 
-table::LineVerdict Fault(FieldFault fault, std::size_t column, std::string_view text) {
-    return {LineKind::BrokenRow, fault, column, std::string(text)};
+table::BrokenField Fault(FieldFault fault, std::size_t column, std::string_view text) {
+    return {fault, column, std::string(text)};
 }
 
 }  // namespace
 
 TEST(BrokenRowMessage, NamesTheLineTheFieldItsTextAndWhy) {
     struct Case {
-        table::LineVerdict Verdict;
+        table::BrokenField Broken;
         char Separator;
         std::string Message;
     };
@@ -51,7 +50,7 @@ TEST(BrokenRowMessage, NamesTheLineTheFieldItsTextAndWhy) {
         {Fault(FieldFault::Missing, 7, ""), '.', "Строка 7 таблицы не прочитана: нет столбца 7 (Коэффициент)!"},
         {Fault(FieldFault::Missing, 3, ""), '.', "Строка 7 таблицы не прочитана: нет столбца 3 (Защита)!"},
     };
-    for (const Case& c : cases) EXPECT_EQ(BrokenRowMessage(7, c.Verdict, c.Separator), Cp866(c.Message));
+    for (const Case& c : cases) EXPECT_EQ(BrokenRowMessage(7, c.Broken, c.Separator), Cp866(c.Message));
 }
 
 TEST(BrokenRowMessage, ShowsAFieldInUtf8ByItsLetters) {

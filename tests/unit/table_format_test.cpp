@@ -1,5 +1,7 @@
 #include "table_format.h"
 
+#include "table_survey.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +54,9 @@ TEST(SeparatorOf, ReadsACsvTableWhenItsFirstTwoLinesHaveSevenFields) {
         {"Name,A,D,Min,Max,H,K,Rating\r\nImp,10,10,1,3,10,100,98\r\n", FieldSeparator::Comma},
         {"Name,A,D,Min,Max,H,K,rating\r\nImp,10,10,1,3,10,100,\r\n", FieldSeparator::Comma},
         {"Name,A,D,Min,Max,H,K,\nImp,10,10,1,3,10,100,98\n", FieldSeparator::Comma},  // a rated table saved again
+        // the earlier rating read as the table's numbers are: a minus sign, digit groups
+        {"Name;A;D;Min;Max;H;K\nImp;10;10;1;3;10;100;\u221298\n", FieldSeparator::Semicolon},
+        {"Name;A;D;Min;Max;H;K\nTitan;90;80;10;30;900;100;1\u00A0180\n", FieldSeparator::Semicolon},
         // tab-separated, or no table of seven fields
         {"Name\tAttack\tDefense\tMin\tMax\tHealth\tCoef\r\nImp\t10\t10\t1\t3\t10\t100", FieldSeparator::Tab},
         {"Name,Attack\r\nImp,10,10,1,3,10,100\r\n", FieldSeparator::Tab},   // a header of two fields
@@ -66,7 +71,9 @@ TEST(SeparatorOf, ReadsACsvTableWhenItsFirstTwoLinesHaveSevenFields) {
         {header, FieldSeparator::Tab},
         {"", FieldSeparator::Tab},
     };
-    for (const auto& [table, separator] : cases) EXPECT_EQ(table::SeparatorOf(table), separator) << table;
+    for (const auto& [table, separator] : cases) {
+        EXPECT_EQ(table::SeparatorOf(table, table::RulesFor(table, ',', '\0')), separator) << table;
+    }
 }
 
 TEST(SeparatorsOf, TellsTabsThenCommasOrSemicolons) {

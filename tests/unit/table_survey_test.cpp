@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+using namespace std::string_literals;
 using table::RatingColumn;
 
 TEST(RulesFor, TellsUtf8FromASingleByteTable) {
@@ -79,6 +80,19 @@ TEST(RatingColumnOf, FindsAnEarlierRatingOrANamedColumn) {
     }
 }
 
+TEST(IsWholeNumber, ReadsARatingAsTheTablesNumbersAreRead) {
+    table::NumberRules rules(',');
+    rules.Utf8 = true;
+    const std::pair<std::string, bool> cases[] = {
+        {"98", true},      {" -7 ", true},   {"+12", true},     {"\u221230", true},  // a minus sign
+        {"1\u00A0180", true}, {"1 180", true},  {"98\0x"s, true},  // the text ends at its NUL
+        {"9.5", false},    {"9,5", false},   {"1 18", false},   {"", false},
+        {"-", false},      {"x", false},     {"1e3", false},
+    };
+    for (const auto& [text, whole] : cases) EXPECT_EQ(table::IsWholeNumber(text, rules), whole) << text;
+    EXPECT_FALSE(table::IsWholeNumber("1 180", '.'));  // digit groups in a comma locale only
+}
+
 TEST(IsRatingName, ReadsTheWordInEveryEncodingAndCase) {
     const std::pair<std::string, bool> cases[] = {
         {"Rating", true},
@@ -93,20 +107,4 @@ TEST(IsRatingName, ReadsTheWordInEveryEncodingAndCase) {
         {"\xD0\xA0\xD0\xB5\xD0\xB9", false},
     };
     for (const auto& [text, name] : cases) EXPECT_EQ(table::IsRatingName(text), name) << text;
-}
-
-TEST(EighthField, GivesTheBytesARatingReplaces) {
-    const auto at = [](std::string_view line) {
-        const auto span = table::EighthField(line, table::FieldSeparator::Tab);
-        return span ? std::string(line.substr(span->Begin, span->End - span->Begin)) : std::string("none");
-    };
-    EXPECT_EQ(at("Imp\t1\t2\t3\t4\t5\t6\t98"), "98");
-    EXPECT_EQ(at("Imp\t1\t2\t3\t4\t5\t6\t98\t\t"), "98");
-    EXPECT_EQ(at("Imp\t1\t2\t3\t4\t5\t6\t\"98\""), "\"98\"");
-    EXPECT_EQ(at("Imp\t1\t2\t3\t4\t5\t6\t"), "");
-    EXPECT_EQ(at("Imp\t1\t2\t3\t4\t5\t6"), "none");
-    const auto span = table::EighthField("Imp,1,2,3,4,5,6,\"98\",", table::FieldSeparator::Comma);
-    ASSERT_TRUE(span);
-    EXPECT_EQ(span->Begin, 16u);
-    EXPECT_EQ(span->End, 20u);
 }
