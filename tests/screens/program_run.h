@@ -35,6 +35,10 @@ inline constexpr std::string_view CtrlD = "\x04";
 void TypeLine(std::string_view reply);
 void Answer(std::initializer_list<std::string_view> replies);
 
+// tablerater's exit code after a failure message: 255 as a POSIX shell sees
+// it, 4294967295 on Windows.
+inline constexpr int Failed = -1;
+
 struct ProgramEnd {
     int Code = 0;
     bool Interrupted = false;  // Ctrl+C ended it

@@ -29,9 +29,6 @@ console::recording::Setup Redirected(bool errorToo) {
     return setup;
 }
 
-// A failure's exit code: 255 as a POSIX shell sees it, 4294967295 on Windows.
-constexpr int Failed = -1;
-
 class Tablerater : public ScreenTest {
 protected:
     // Old lines on the screen, the program run to its key wait (the screen
