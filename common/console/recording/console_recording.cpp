@@ -1,6 +1,8 @@
 // The console backend for tests: the screen is a grid in memory, the input a
-// script (see recording.h). Texts show as on a UTF-8 terminal; the cells the
-// painted screen paints are copied into the grid as they are.
+// script (see recording.h). Texts show as on a UTF-8 terminal (a character
+// in the last column leaves the cursor there until the next one), so a
+// screen is what the terminal tests saw; the cells the painted screen paints
+// are copied into the grid as they are.
 #include <algorithm>
 #include <deque>
 #include <string>
@@ -309,8 +311,8 @@ bool ReadRedirected(std::string& into) {
 }
 
 // The line is edited as on a terminal and echoed on the screen in the
-// current colours; where the script's input ends a line begun is kept
-// without its line end.
+// current colours, from where the screen's cursor stands; where the
+// script's input ends a line begun is kept without its line end.
 bool ReadConsoleLine(std::string& into, std::size_t) {
     posix::LineEditor& editor = g_console.Editor;
     posix::StartLine(editor);
