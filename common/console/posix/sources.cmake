@@ -1,5 +1,5 @@
 # The console backend for POSIX terminals.
-target_sources(console PRIVATE
+target_sources(${console_library} PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/console_posix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_input.cpp
