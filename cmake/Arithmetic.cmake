@@ -56,7 +56,7 @@ endif()
 # program's main and <library>, written to bin/portable/ as <program>.
 function(add_program_twin program library)
   add_executable(${program}_portable main.cpp)
-  target_link_libraries(${program}_portable PRIVATE ${library} command_line)
+  target_link_libraries(${program}_portable PRIVATE ${library} command_line rating_warnings)
   set_target_properties(${program}_portable PROPERTIES OUTPUT_NAME ${program}
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/portable)
 endfunction()

@@ -8,6 +8,11 @@ export DEBIAN_FRONTEND=noninteractive
 # packages (multiarch).
 dpkg --add-architecture arm64
 dpkg --add-architecture armhf
+# No index of the manual pages, which man-db would rebuild after the install
+# (its postinst and trigger look for the flag file): man finds a page without
+# it, the package stage's check of our pages too.
+echo 'man-db man-db/auto-update boolean false' | debconf-set-selections
+rm -f /var/lib/man-db/auto-update
 apt-get update
 apt-get install -y --no-install-recommends \
   cmake make g++ clang libclang-rt-dev libgtest-dev libbenchmark-dev \

@@ -43,9 +43,12 @@ configure_native() {
 }
 # build-san/: clang with AddressSanitizer and UndefinedBehaviorSanitizer, and
 # the fuzzers' coverage in every library (fuzzer-no-link), so the one tree
-# runs the sanitized test suite and gives the fuzz targets.
+# runs the sanitized test suite and gives the fuzz targets (which also
+# replay the seeds there). Debug information is line tables only: all that a
+# sanitizer's report needs to name every frame's file and line.
 configure_sanitized() {
   cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
     "${test_build_options[@]}" -DRATING_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="-fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"

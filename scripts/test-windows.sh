@@ -39,19 +39,15 @@ run run_ctest build-win -j"$jobs"
 
 # The end-to-end tests are the native build's (built here if the native
 # stage has not run); they start the .exe files, as many at once as there
-# are jobs. Wine keeps the user's regional settings (the decimal separator
-# among them) in the prefix's registry and rewrites them whenever a program
-# starts in another locale than the last one, so the tests that run the
-# programs in a locale of their own run alone, one after another.
-own_locale='^(CommandLine\.RatesTheTableNamedWithoutKrvIni|TableProperty\..*|Tablerater/RealFiles\..*|Tablerater\.ReadsTheDecimalSeparatorOfTheUsersLocale|LocaleEncoding\..*)$'
+# are jobs (those that run the programs in a locale of their own run alone:
+# tests/e2e/own_locale_tests.cmake).
 wine_e2e() {
   RATING_RUNNER="$root/tests/support/wine_start.sh" RATING_BIN_DIR="$root/build-win/bin" RATING_EXE_SUFFIX=.exe RATING_PLATFORM=win \
     ctest --test-dir build --output-on-failure --no-tests=error -L e2e "$@"
 }
 run configure_native
 run cmake --build build -j"$jobs" --target e2e_tests
-run wine_e2e -R "$own_locale"
-run wine_e2e -E "$own_locale" -j"$jobs"
+run wine_e2e -j"$jobs"
 
 # The zip holds both programs, krv.ini and the example table, and the READMEs.
 package() {
