@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "rating.h"
-#include "row_reader.h"
-#include "table_reader.h"
+#include "rating/rating.h"
+#include "tablerater/row_reader.h"
+#include "tablerater/table_reader.h"
 
 namespace {
 

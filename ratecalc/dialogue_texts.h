@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "console_text.h"
-#include "cp866_literal.h"
+#include "charset/cp866_literal.h"
+#include "console/console_text.h"
 
 namespace calc {
 

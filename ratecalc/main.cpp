@@ -1,5 +1,5 @@
-#include "program.h"
-#include "run_calculator.h"
+#include "command_line/program.h"
+#include "ratecalc/run_calculator.h"
 
 // ratecalc takes no arguments besides the options.
 int main(int argc, char** argv) {

@@ -1,8 +1,8 @@
-#include "read_whole_number.h"
+#include "ratecalc/read_whole_number.h"
 
 #include <string_view>
 
-#include "console.h"
+#include "console/console.h"
 
 namespace calc {
 

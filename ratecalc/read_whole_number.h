@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "whole_number.h"
+#include "ratecalc/whole_number.h"
 
 namespace calc {
 

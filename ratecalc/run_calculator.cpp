@@ -1,13 +1,13 @@
-#include "run_calculator.h"
+#include "ratecalc/run_calculator.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "dialogue_texts.h"
-#include "rating.h"
-#include "read_whole_number.h"
+#include "console/console.h"
+#include "ratecalc/dialogue_texts.h"
+#include "ratecalc/read_whole_number.h"
+#include "rating/rating.h"
 
 namespace calc {
 

@@ -1,4 +1,4 @@
-#include "whole_number.h"
+#include "ratecalc/whole_number.h"
 
 #include <optional>
 

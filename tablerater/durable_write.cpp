@@ -1,4 +1,4 @@
-#include "files.h"
+#include "tablerater/files.h"
 
 namespace files {
 

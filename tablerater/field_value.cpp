@@ -1,11 +1,11 @@
-#include "field_value.h"
+#include "tablerater/field_value.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "fields.h"
-#include "utf8.h"
+#include "charset/utf8.h"
+#include "tablerater/fields.h"
 
 namespace table {
 namespace {

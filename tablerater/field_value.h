@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
+#include "rating/extended.h"
 
 namespace table {
 

@@ -1,4 +1,4 @@
-#include "fields.h"
+#include "tablerater/fields.h"
 
 namespace table {
 namespace {

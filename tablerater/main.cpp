@@ -1,5 +1,5 @@
-#include "program.h"
-#include "run_batch.h"
+#include "command_line/program.h"
+#include "tablerater/run_batch.h"
 
 // tablerater [TABLE]: the table named, or the one krv.ini names.
 int main(int argc, char** argv) {

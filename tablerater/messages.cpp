@@ -1,4 +1,4 @@
-#include "messages.h"
+#include "tablerater/messages.h"
 
 #include <initializer_list>
 #include <string>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "controls.h"
-#include "cp866.h"
-#include "utf8.h"
+#include "charset/controls.h"
+#include "charset/cp866.h"
+#include "charset/utf8.h"
 
 namespace batch {
 namespace {

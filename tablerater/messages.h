@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cp866_literal.h"
-#include "field_value.h"
-#include "row_reader.h"
-#include "table_format.h"
+#include "charset/cp866_literal.h"
+#include "tablerater/field_value.h"
+#include "tablerater/row_reader.h"
+#include "tablerater/table_format.h"
 
 namespace batch {
 

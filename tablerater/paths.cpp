@@ -1,7 +1,7 @@
-#include "paths.h"
+#include "tablerater/paths.h"
 
-#include "table_format.h"
-#include "utf16.h"
+#include "tablerater/table_format.h"
+#include "tablerater/utf16.h"
 
 namespace batch {
 

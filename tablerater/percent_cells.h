@@ -2,7 +2,7 @@
 // ratings about ten times too small: told from the table's coefficients.
 #pragma once
 
-#include "extended.h"
+#include "rating/extended.h"
 
 namespace batch {
 

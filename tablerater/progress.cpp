@@ -1,8 +1,8 @@
-#include "progress.h"
+#include "tablerater/progress.h"
 
-#include "console.h"
-#include "messages.h"
-#include "table_reader.h"
+#include "console/console.h"
+#include "tablerater/messages.h"
+#include "tablerater/table_reader.h"
 
 namespace batch {
 

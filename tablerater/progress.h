@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "fields.h"
+#include "tablerater/fields.h"
 
 namespace batch {
 

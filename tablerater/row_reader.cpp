@@ -1,4 +1,4 @@
-#include "row_reader.h"
+#include "tablerater/row_reader.h"
 
 #include <algorithm>
 #include <span>

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "field_value.h"
-#include "fields.h"
-#include "rating.h"
+#include "rating/rating.h"
+#include "tablerater/field_value.h"
+#include "tablerater/fields.h"
 
 namespace table {
 

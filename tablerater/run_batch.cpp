@@ -1,4 +1,4 @@
-#include "run_batch.h"
+#include "tablerater/run_batch.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,25 +7,25 @@
 #include <utility>
 #include <vector>
 
-#include "fields.h"
-#include "decimal_separator.h"
-#include "files.h"
-#include "messages.h"
-#include "console.h"
-#include "path_text.h"
-#include "paths.h"
-#include "no_break_space.h"
-#include "percent_cells.h"
-#include "process_setup.h"
-#include "progress.h"
-#include "rating.h"
-#include "row_reader.h"
-#include "stop_with_message.h"
-#include "table_format.h"
-#include "table_reader.h"
-#include "table_survey.h"
-#include "unrated_lines.h"
-#include "utf16.h"
+#include "console/console.h"
+#include "rating/rating.h"
+#include "tablerater/decimal_separator.h"
+#include "tablerater/fields.h"
+#include "tablerater/files.h"
+#include "tablerater/messages.h"
+#include "tablerater/no_break_space.h"
+#include "tablerater/path_text.h"
+#include "tablerater/paths.h"
+#include "tablerater/percent_cells.h"
+#include "tablerater/process_setup.h"
+#include "tablerater/progress.h"
+#include "tablerater/row_reader.h"
+#include "tablerater/stop_with_message.h"
+#include "tablerater/table_format.h"
+#include "tablerater/table_reader.h"
+#include "tablerater/table_survey.h"
+#include "tablerater/unrated_lines.h"
+#include "tablerater/utf16.h"
 
 namespace batch {
 namespace {

@@ -1,6 +1,6 @@
-#include "stop_with_message.h"
+#include "tablerater/stop_with_message.h"
 
-#include "console.h"
+#include "console/console.h"
 
 namespace batch {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "console.h"
+#include "console/console.h"
 
 namespace batch {
 

@@ -1,9 +1,9 @@
-#include "table_format.h"
+#include "tablerater/table_format.h"
 
 #include <optional>
 
-#include "table_reader.h"
-#include "table_survey.h"
+#include "tablerater/table_reader.h"
+#include "tablerater/table_survey.h"
 
 namespace table {
 namespace {

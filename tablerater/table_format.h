@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "field_value.h"
-#include "fields.h"
+#include "tablerater/field_value.h"
+#include "tablerater/fields.h"
 
 namespace table {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "fields.h"
+#include "tablerater/fields.h"
 
 namespace table {
 

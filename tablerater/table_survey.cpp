@@ -1,12 +1,12 @@
-#include "table_survey.h"
+#include "tablerater/table_survey.h"
 
 #include <array>
 #include <string>
 
-#include "cp866.h"
-#include "fields.h"
-#include "table_reader.h"
-#include "utf8.h"
+#include "charset/cp866.h"
+#include "charset/utf8.h"
+#include "tablerater/fields.h"
+#include "tablerater/table_reader.h"
 
 namespace table {
 namespace {

@@ -1,6 +1,6 @@
-#include "unrated_lines.h"
+#include "tablerater/unrated_lines.h"
 
-#include "row_reader.h"
+#include "tablerater/row_reader.h"
 
 namespace table {
 

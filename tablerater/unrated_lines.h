@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "field_value.h"
-#include "fields.h"
-#include "table_reader.h"
+#include "tablerater/field_value.h"
+#include "tablerater/fields.h"
+#include "tablerater/table_reader.h"
 
 namespace table {
 

@@ -1,6 +1,6 @@
-#include "utf16.h"
+#include "tablerater/utf16.h"
 
-#include "utf8.h"
+#include "charset/utf8.h"
 
 namespace batch {
 namespace {

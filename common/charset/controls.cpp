@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "charset/controls.h"
 
 namespace charset {
 

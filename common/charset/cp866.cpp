@@ -1,6 +1,6 @@
-#include "cp866.h"
+#include "charset/cp866.h"
 
-#include "utf8.h"
+#include "charset/utf8.h"
 
 namespace charset {
 

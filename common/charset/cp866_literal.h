@@ -8,8 +8,8 @@
 #include <limits>
 #include <string_view>
 
-#include "cp866.h"
-#include "utf8.h"
+#include "charset/cp866.h"
+#include "charset/utf8.h"
 
 namespace charset {
 

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "charset/utf8.h"
 
 namespace charset {
 

@@ -1,5 +1,5 @@
-#include "program.h"
-#include "standard_text.h"
+#include "command_line/program.h"
+#include "console/standard_text.h"
 
 namespace command_line {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "texts.h"
+#include "command_line/command_line.h"
+#include "command_line/texts.h"
 
 namespace command_line {
 

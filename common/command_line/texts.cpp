@@ -1,8 +1,8 @@
-#include "texts.h"
+#include "command_line/texts.h"
 
 #include <algorithm>
 
-#include "cp866_literal.h"
+#include "charset/cp866_literal.h"
 
 #ifndef RATING_VERSION
 #error "RATING_VERSION: the project version, set by CMake"

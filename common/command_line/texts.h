@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "command_line.h"
+#include "command_line/command_line.h"
 
 namespace command_line {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "console_state.h"
-#include "console_text.h"
-#include "key_press.h"
-#include "standard_text.h"
-#include "text_area.h"
+#include "console/console_state.h"
+#include "console/console_text.h"
+#include "console/key_press.h"
+#include "console/standard_text.h"
+#include "console/text_area.h"
 
 namespace console::backend {
 

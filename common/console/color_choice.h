@@ -4,7 +4,7 @@
 // the console's own colours.
 #pragma once
 
-#include "backend.h"
+#include "console/backend.h"
 
 namespace console {
 

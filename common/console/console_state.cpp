@@ -1,6 +1,6 @@
-#include "console_state.h"
+#include "console/console_state.h"
 
-#include "backend.h"
+#include "console/backend.h"
 
 namespace console {
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "console_text.h"
-#include "palette.h"
-#include "screen_record.h"
-#include "text_area.h"
+#include "console/console_text.h"
+#include "console/palette.h"
+#include "console/screen_record.h"
+#include "console/text_area.h"
 
 namespace console {
 

@@ -1,10 +1,10 @@
-#include "input_buffer.h"
+#include "console/input_buffer.h"
 
 #include <algorithm>
 #include <string>
 
-#include "backend.h"
-#include "key_press.h"
+#include "console/backend.h"
+#include "console/key_press.h"
 
 namespace console::input {
 namespace {

@@ -1,4 +1,4 @@
-#include "input_echo.h"
+#include "console/input_echo.h"
 
 namespace console {
 

@@ -1,16 +1,16 @@
-#include "painted_screen.h"
+#include "console/painted_screen.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "backend.h"
-#include "color_choice.h"
-#include "console_state.h"
-#include "cp866_literal.h"
-#include "input_buffer.h"
-#include "plain_output.h"
-#include "text_area.h"
+#include "charset/cp866_literal.h"
+#include "console/backend.h"
+#include "console/color_choice.h"
+#include "console/console_state.h"
+#include "console/input_buffer.h"
+#include "console/plain_output.h"
+#include "console/text_area.h"
 
 namespace console::painted {
 namespace {

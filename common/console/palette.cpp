@@ -1,4 +1,4 @@
-#include "palette.h"
+#include "console/palette.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
-#include "plain_output.h"
+#include "console/plain_output.h"
 
-#include "console_state.h"
+#include "console/console_state.h"
 
 namespace console::plain {
 

@@ -1,8 +1,8 @@
 // Output to a file or a pipe: plain lines, no colours and no screen.
 #pragma once
 
-#include "backend.h"
-#include "console_text.h"
+#include "console/backend.h"
+#include "console/console_text.h"
 
 namespace console::plain {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console_text.h"
+#include "console/console_text.h"
 
 namespace console {
 

@@ -1,15 +1,15 @@
-#include "streamed_console.h"
+#include "console/streamed_console.h"
 
 #include <algorithm>
 #include <string>
 
-#include "backend.h"
-#include "color_choice.h"
-#include "console_state.h"
-#include "input_buffer.h"
-#include "input_echo.h"
-#include "plain_output.h"
-#include "screen_record.h"
+#include "console/backend.h"
+#include "console/color_choice.h"
+#include "console/console_state.h"
+#include "console/input_buffer.h"
+#include "console/input_echo.h"
+#include "console/plain_output.h"
+#include "console/screen_record.h"
 
 namespace console::streamed {
 namespace {

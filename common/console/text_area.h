@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console_text.h"
+#include "console/console_text.h"
 
 namespace console {
 

@@ -8,10 +8,10 @@
 
 #include <cfloat>
 
-#include "number_text.h"
+#include "rating/number_text.h"
 
 #if RATING_PORTABLE_ARITHMETIC
-#include "portable_extended.h"
+#include "rating/portable_extended.h"
 namespace rating {
 using Extended = PortableExtended;
 }  // namespace rating

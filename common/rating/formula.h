@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "rating.h"
+#include "rating/rating.h"
 
 namespace rating::formula {
 

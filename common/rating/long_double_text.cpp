@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "number_text.h"
+#include "rating/number_text.h"
 
 namespace rating {
 

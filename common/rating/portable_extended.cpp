@@ -1,4 +1,4 @@
-#include "portable_extended.h"
+#include "rating/portable_extended.h"
 
 #include <cstdio>
 

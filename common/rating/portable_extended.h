@@ -14,7 +14,7 @@
 #include <string>
 #include <type_traits>
 
-#include "number_text.h"
+#include "rating/number_text.h"
 
 namespace rating {
 

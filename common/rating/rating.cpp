@@ -1,6 +1,6 @@
-#include "rating.h"
+#include "rating/rating.h"
 
-#include "formula.h"
+#include "rating/formula.h"
 
 namespace rating {
 

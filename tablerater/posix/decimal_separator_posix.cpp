@@ -2,7 +2,7 @@
 // LANG); the program's own numeric locale stays "C".
 #include <clocale>
 
-#include "../decimal_separator.h"
+#include "tablerater/decimal_separator.h"
 
 namespace table {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../files.h"
+#include "tablerater/files.h"
 
 namespace files {
 namespace {

@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <string>
 
-#include "../no_break_space.h"
+#include "tablerater/no_break_space.h"
 
 namespace table {
 

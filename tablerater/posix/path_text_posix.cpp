@@ -1,5 +1,5 @@
 // POSIX file names are bytes in the user's own encoding, the terminal's.
-#include "../path_text.h"
+#include "tablerater/path_text.h"
 
 namespace batch {
 

@@ -1,6 +1,6 @@
 #include <csignal>
 
-#include "../process_setup.h"
+#include "tablerater/process_setup.h"
 
 namespace batch {
 

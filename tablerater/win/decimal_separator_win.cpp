@@ -1,7 +1,7 @@
 // The separator of the user's regional settings.
 #include <windows.h>
 
-#include "../decimal_separator.h"
+#include "tablerater/decimal_separator.h"
 
 namespace table {
 

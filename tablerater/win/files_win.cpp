@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "../files.h"
-#include "code_page.h"
-#include "utf8.h"
+#include "charset/utf8.h"
+#include "charset/win/code_page.h"
+#include "tablerater/files.h"
 
 namespace files {
 namespace {

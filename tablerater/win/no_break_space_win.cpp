@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../no_break_space.h"
-#include "code_page.h"
+#include "charset/win/code_page.h"
+#include "tablerater/no_break_space.h"
 
 namespace table {
 

@@ -2,11 +2,11 @@
 // it is valid UTF-8 with non-ASCII bytes (it is then opened as UTF-8 too).
 #include <windows.h>
 
-#include "../path_text.h"
-#include "code_page.h"
-#include "controls.h"
-#include "cp866.h"
-#include "utf8.h"
+#include "charset/controls.h"
+#include "charset/cp866.h"
+#include "charset/utf8.h"
+#include "charset/win/code_page.h"
+#include "tablerater/path_text.h"
 
 namespace batch {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "../process_setup.h"
+#include "tablerater/process_setup.h"
 
 namespace batch {
 

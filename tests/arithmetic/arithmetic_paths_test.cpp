@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "formula.h"
-#include "portable_extended.h"
+#include "rating/formula.h"
+#include "rating/portable_extended.h"
 
 using rating::DecimalValue;
 using rating::PortableExtended;

@@ -1,4 +1,4 @@
 // "é" has no CP866 byte.
-#include "cp866_literal.h"
+#include "charset/cp866_literal.h"
 
 constexpr std::string_view Text = charset::Cp866<"Всё прошло успешно, café!">;

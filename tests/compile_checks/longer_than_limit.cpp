@@ -1,4 +1,4 @@
 // Six characters, six bytes, where five are allowed.
-#include "cp866_literal.h"
+#include "charset/cp866_literal.h"
 
 constexpr std::string_view Text = charset::Cp866<"Строка", 5>;

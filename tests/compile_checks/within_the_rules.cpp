@@ -1,5 +1,5 @@
 // The texts of the two failing checks, made to fit.
-#include "cp866_literal.h"
+#include "charset/cp866_literal.h"
 
 constexpr std::string_view Lacking = charset::Cp866<"Всё прошло успешно, cafe!">;
 constexpr std::string_view Longer = charset::Cp866<"Строка", 6>;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
-#include "test_environment.h"
+#include "support/process.h"
+#include "support/test_environment.h"
 
 using namespace testsupport;
 

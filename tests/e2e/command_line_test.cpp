@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "cp866_bytes.h"
-#include "help_texts.h"
-#include "process.h"
-#include "tablerater_fixture.h"
-#include "temp_dir.h"
-#include "test_environment.h"
-#include "test_files.h"
+#include "e2e/help_texts.h"
+#include "e2e/tablerater_fixture.h"
+#include "support/cp866_bytes.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_environment.h"
+#include "support/test_files.h"
 
 using namespace testsupport;
 using namespace e2e;

@@ -23,13 +23,13 @@
 #include <thread>
 #include <vector>
 
-#include "ci_skip.h"
-#include "cp866_bytes.h"
-#include "process.h"
-#include "tablerater_fixture.h"
-#include "temp_dir.h"
-#include "test_environment.h"
-#include "test_files.h"
+#include "e2e/tablerater_fixture.h"
+#include "support/ci_skip.h"
+#include "support/cp866_bytes.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_environment.h"
+#include "support/test_files.h"
 
 using namespace testsupport;
 using namespace e2e;

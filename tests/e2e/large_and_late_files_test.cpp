@@ -12,8 +12,8 @@
 #include <ctime>
 #include <string>
 
-#include "ci_skip.h"
-#include "tablerater_fixture.h"
+#include "e2e/tablerater_fixture.h"
+#include "support/ci_skip.h"
 
 using namespace e2e;
 using namespace testsupport;

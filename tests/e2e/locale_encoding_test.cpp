@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "ci_skip.h"
-#include "cp866_bytes.h"
-#include "help_texts.h"
-#include "process.h"
-#include "temp_dir.h"
-#include "test_environment.h"
-#include "test_files.h"
+#include "e2e/help_texts.h"
+#include "support/ci_skip.h"
+#include "support/cp866_bytes.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_environment.h"
+#include "support/test_files.h"
 
 using namespace testsupport;
 

@@ -27,13 +27,13 @@
 #include <string>
 #include <vector>
 
-#include "ci_skip.h"
-#include "cp866_bytes.h"
-#include "process.h"
-#include "temp_dir.h"
-#include "test_environment.h"
-#include "test_files.h"
-#include "utf16_text.h"
+#include "support/ci_skip.h"
+#include "support/cp866_bytes.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_environment.h"
+#include "support/test_files.h"
+#include "support/utf16_text.h"
 
 using namespace testsupport;
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "cp866_bytes.h"
-#include "process.h"
-#include "test_environment.h"
+#include "support/cp866_bytes.h"
+#include "support/process.h"
+#include "support/test_environment.h"
 
 using namespace testsupport;
 

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "ci_skip.h"
-#include "tablerater_fixture.h"
-#include "utf16_text.h"
+#include "e2e/tablerater_fixture.h"
+#include "support/ci_skip.h"
+#include "support/utf16_text.h"
 
 using namespace e2e;
 using namespace testsupport;

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "cp866_bytes.h"
-#include "process.h"
-#include "temp_dir.h"
-#include "test_environment.h"
-#include "test_files.h"
+#include "support/cp866_bytes.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/test_environment.h"
+#include "support/test_files.h"
 
 namespace e2e {
 

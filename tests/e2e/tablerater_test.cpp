@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "ci_skip.h"
-#include "cp866_bytes.h"
-#include "process.h"
-#include "tablerater_fixture.h"
-#include "test_files.h"
+#include "e2e/tablerater_fixture.h"
+#include "support/ci_skip.h"
+#include "support/cp866_bytes.h"
+#include "support/process.h"
+#include "support/test_files.h"
 
 using namespace testsupport;
 using namespace e2e;

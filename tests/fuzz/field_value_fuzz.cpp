@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "check.h"
-#include "field_value.h"
+#include "fuzz/check.h"
+#include "tablerater/field_value.h"
 
 namespace {
 

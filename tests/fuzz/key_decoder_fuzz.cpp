@@ -4,8 +4,8 @@
 // input key by key ends; read as UTF-8 and as single-byte characters.
 #include <string>
 
-#include "check.h"
-#include "key_decoder.h"
+#include "console/posix/key_decoder.h"
+#include "fuzz/check.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "check.h"
-#include "field_value.h"
-#include "fields.h"
-#include "row_reader.h"
-#include "utf16_input.h"
+#include "fuzz/check.h"
+#include "fuzz/utf16_input.h"
+#include "tablerater/field_value.h"
+#include "tablerater/fields.h"
+#include "tablerater/row_reader.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "check.h"
-#include "table_format.h"
-#include "table_reader.h"
-#include "table_survey.h"
-#include "utf16_input.h"
+#include "fuzz/check.h"
+#include "fuzz/utf16_input.h"
+#include "tablerater/table_format.h"
+#include "tablerater/table_reader.h"
+#include "tablerater/table_survey.h"
 
 namespace {
 

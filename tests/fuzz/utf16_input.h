@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "utf16.h"
+#include "fuzz/check.h"
+#include "tablerater/utf16.h"
 
 namespace fuzz {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "check.h"
-#include "whole_number.h"
+#include "fuzz/check.h"
+#include "ratecalc/whole_number.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "golden_screen.h"
+#include "screens/golden_screen.h"
 
 #include <algorithm>
 #include <sstream>
 #include <string>
 
-#include "utf8.h"
+#include "charset/utf8.h"
 
 namespace screens {
 namespace {

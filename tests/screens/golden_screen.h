@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen_grid.h"
+#include "console/recording/screen_grid.h"
 
 namespace screens {
 

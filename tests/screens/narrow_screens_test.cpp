@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "golden_screen.h"
-#include "program_run.h"
+#include "screens/golden_screen.h"
+#include "screens/program_run.h"
 
 namespace screens {
 namespace {

@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "screens/program_run.h"
 
 #include <unistd.h>
 
@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <functional>
 
-#include "golden_screen.h"
-#include "run_batch.h"
-#include "run_calculator.h"
-#include "test_files.h"
+#include "ratecalc/run_calculator.h"
+#include "screens/golden_screen.h"
+#include "support/test_files.h"
+#include "tablerater/run_batch.h"
 
 namespace screens {
 namespace {

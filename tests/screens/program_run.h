@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "recording.h"
-#include "temp_dir.h"
+#include "console/recording/recording.h"
+#include "support/temp_dir.h"
 
 namespace screens {
 

@@ -4,9 +4,9 @@
 // left for the next reply, ESC ending the program with exit code 0.
 #include <gtest/gtest.h>
 
-#include "golden_screen.h"
-#include "program_run.h"
-#include "ratecalc_screens.h"
+#include "screens/golden_screen.h"
+#include "screens/program_run.h"
+#include "screens/ratecalc_screens.h"
 
 namespace screens {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "golden_screen.h"
-#include "program_run.h"
-#include "ratecalc_screens.h"
+#include "screens/golden_screen.h"
+#include "screens/program_run.h"
+#include "screens/ratecalc_screens.h"
 
 namespace screens {
 namespace {

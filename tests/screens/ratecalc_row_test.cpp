@@ -7,8 +7,8 @@
 // again.
 #include <gtest/gtest.h>
 
-#include "golden_screen.h"
-#include "program_run.h"
+#include "screens/golden_screen.h"
+#include "screens/program_run.h"
 
 namespace screens {
 namespace {

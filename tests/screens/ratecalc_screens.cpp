@@ -1,4 +1,4 @@
-#include "ratecalc_screens.h"
+#include "screens/ratecalc_screens.h"
 
 namespace screens {
 

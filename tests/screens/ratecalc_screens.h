@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "golden_screen.h"
+#include "screens/golden_screen.h"
 
 namespace screens {
 

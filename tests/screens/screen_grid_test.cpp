@@ -1,11 +1,11 @@
 // The recording console's screen: text written as a terminal shows it.
-#include "screen_grid.h"
+#include "console/recording/screen_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "golden_screen.h"
+#include "screens/golden_screen.h"
 
 namespace screens {
 namespace {

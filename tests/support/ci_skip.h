@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_environment.h"
+#include "support/test_environment.h"
 
 #define SKIP_OR_FAIL_IN_CI(why)                                            \
     if (::testsupport::InCi()) {                                           \

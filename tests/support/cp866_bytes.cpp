@@ -1,8 +1,8 @@
-#include "cp866_bytes.h"
+#include "support/cp866_bytes.h"
 
-#include "iconv_text.h"
-#include "reference_charset.h"
-#include "test_environment.h"
+#include "reference/posix/iconv_text.h"
+#include "reference/reference_charset.h"
+#include "support/test_environment.h"
 
 namespace testsupport {
 

@@ -1,10 +1,10 @@
-#include "test_environment.h"
+#include "support/test_environment.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 #ifndef RATING_DEFAULT_BIN_DIR
 #define RATING_DEFAULT_BIN_DIR "."

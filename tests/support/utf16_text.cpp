@@ -1,6 +1,6 @@
-#include "utf16_text.h"
+#include "support/utf16_text.h"
 
-#include "iconv_text.h"
+#include "reference/posix/iconv_text.h"
 
 namespace testsupport {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "controls.h"
-#include "cp866.h"
-#include "cp866_literal.h"
-#include "reference_charset.h"
-#include "utf8.h"
+#include "charset/controls.h"
+#include "charset/cp866.h"
+#include "charset/cp866_literal.h"
+#include "charset/utf8.h"
+#include "reference/reference_charset.h"
 
 namespace {
 

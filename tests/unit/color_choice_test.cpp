@@ -1,4 +1,4 @@
-#include "color_choice.h"
+#include "console/color_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "command_line.h"
+#include "command_line/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "texts.h"
+#include "command_line/texts.h"
 
 using namespace command_line;
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "backend.h"
-#include "console_state.h"
-#include "console_text.h"
-#include "palette.h"
+#include "console/backend.h"
+#include "console/console_state.h"
+#include "console/console_text.h"
+#include "console/palette.h"
 
 TEST(ConsoleState, AttributeIsBackgroundTimesSixteenPlusForeground) {
     struct Case {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "extended.h"
+#include "rating/extended.h"
 
 namespace exact {
 

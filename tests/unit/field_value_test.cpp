@@ -1,4 +1,4 @@
-#include "field_value.h"
+#include "tablerater/field_value.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <string>
 
-#include "exact_extended.h"
+#include "unit/exact_extended.h"
 
 using table::FieldErrorValue;
 using table::FieldValue;

@@ -1,4 +1,4 @@
-#include "messages.h"
+#include "tablerater/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "reference_charset.h"
+#include "reference/reference_charset.h"
 
 using batch::BrokenRowMessage;
 using table::FieldFault;

@@ -1,4 +1,4 @@
-#include "paths.h"
+#include "tablerater/paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "percent_cells.h"
+#include "tablerater/percent_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "progress.h"
+#include "tablerater/progress.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
-#include "reference_charset.h"
+#include "reference/reference_charset.h"
 
 using namespace std::chrono_literals;
 

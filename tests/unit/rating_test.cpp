@@ -1,4 +1,4 @@
-#include "rating.h"
+#include "rating/rating.h"
 
 #include <gtest/gtest.h>
 

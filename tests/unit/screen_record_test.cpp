@@ -1,4 +1,4 @@
-#include "screen_record.h"
+#include "console/screen_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "table_format.h"
+#include "tablerater/table_format.h"
 
-#include "table_survey.h"
+#include "tablerater/table_survey.h"
 
 #include <gtest/gtest.h>
 

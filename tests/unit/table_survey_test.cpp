@@ -1,4 +1,4 @@
-#include "table_survey.h"
+#include "tablerater/table_survey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "text_area.h"
+#include "console/text_area.h"
 
 #include <gtest/gtest.h>
 

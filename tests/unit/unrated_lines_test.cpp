@@ -1,4 +1,4 @@
-#include "unrated_lines.h"
+#include "tablerater/unrated_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "code_page.h"
+#include "charset/win/code_page.h"
 
 #include <windows.h>
 

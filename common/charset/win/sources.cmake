@@ -1,3 +1,2 @@
 # The code pages of Windows (kernel32).
 target_sources(charset PRIVATE ${CMAKE_CURRENT_LIST_DIR}/code_page.cpp)
-target_include_directories(charset PUBLIC ${CMAKE_CURRENT_LIST_DIR})

@@ -1,5 +1,5 @@
 // The arguments on POSIX: the bytes the shell passed.
-#include "../program.h"
+#include "command_line/program.h"
 
 namespace command_line {
 

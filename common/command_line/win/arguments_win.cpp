@@ -1,8 +1,8 @@
-#include "arguments_win.h"
+#include "command_line/win/arguments_win.h"
 
 #include <windows.h>
 
-#include "code_page.h"
+#include "charset/win/code_page.h"
 
 namespace command_line::win {
 

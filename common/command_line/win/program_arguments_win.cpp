@@ -4,8 +4,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "../program.h"
-#include "arguments_win.h"
+#include "command_line/program.h"
+#include "command_line/win/arguments_win.h"
 
 namespace command_line {
 

@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "../backend.h"
-#include "line_editor.h"
-#include "posix_console.h"
-#include "sgr.h"
-#include "terminal.h"
-#include "text_encoding.h"
+#include "console/backend.h"
+#include "console/posix/line_editor.h"
+#include "console/posix/posix_console.h"
+#include "console/posix/sgr.h"
+#include "console/posix/terminal.h"
+#include "console/posix/text_encoding.h"
 
 namespace console::backend {
 namespace {

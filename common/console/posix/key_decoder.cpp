@@ -1,7 +1,7 @@
-#include "key_decoder.h"
+#include "console/posix/key_decoder.h"
 
-#include "cp866.h"
-#include "utf8.h"
+#include "charset/cp866.h"
+#include "charset/utf8.h"
 
 namespace console {
 namespace {

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <string>
 
-#include "key_press.h"
-#include "posix_console.h"
-#include "terminal.h"
-#include "text_encoding.h"
+#include "console/key_press.h"
+#include "console/posix/posix_console.h"
+#include "console/posix/terminal.h"
+#include "console/posix/text_encoding.h"
 
 namespace console::terminal {
 namespace {

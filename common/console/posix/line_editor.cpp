@@ -1,8 +1,8 @@
-#include "line_editor.h"
+#include "console/posix/line_editor.h"
 
 #include <algorithm>
 
-#include "key_press.h"
+#include "console/key_press.h"
 
 namespace console::posix {
 namespace {

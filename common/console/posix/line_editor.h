@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "key_decoder.h"
+#include "console/posix/key_decoder.h"
 
 namespace console::posix {
 

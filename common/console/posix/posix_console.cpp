@@ -1,6 +1,6 @@
-#include "posix_console.h"
+#include "console/posix/posix_console.h"
 
-#include "../backend.h"
+#include "console/backend.h"
 
 namespace console::posix {
 namespace {

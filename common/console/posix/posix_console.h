@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "../console_state.h"
-#include "line_editor.h"
-#include "text_encoding.h"
+#include "console/console_state.h"
+#include "console/posix/line_editor.h"
+#include "console/posix/text_encoding.h"
 
 namespace console::posix {
 

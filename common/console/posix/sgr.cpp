@@ -1,4 +1,4 @@
-#include "sgr.h"
+#include "console/posix/sgr.h"
 
 namespace console {
 namespace {

@@ -1,4 +1,4 @@
-#include "terminal.h"
+#include "console/posix/terminal.h"
 
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string>
 
-#include "posix_console.h"
-#include "sgr.h"
+#include "console/posix/posix_console.h"
+#include "console/posix/sgr.h"
 
 namespace console::terminal {
 namespace {

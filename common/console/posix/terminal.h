@@ -7,7 +7,7 @@
 #include <csignal>
 #include <string_view>
 
-#include "key_decoder.h"
+#include "console/posix/key_decoder.h"
 
 namespace console::terminal {
 

@@ -1,4 +1,4 @@
-#include "text_encoding.h"
+#include "console/posix/text_encoding.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -7,9 +7,9 @@
 #include <clocale>
 #include <cwchar>
 
-#include "controls.h"
-#include "cp866.h"
-#include "posix_console.h"
+#include "charset/controls.h"
+#include "charset/cp866.h"
+#include "console/posix/posix_console.h"
 
 namespace console::posix {
 namespace {

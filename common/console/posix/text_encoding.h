@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "console_text.h"
-#include "key_decoder.h"
+#include "console/console_text.h"
+#include "console/posix/key_decoder.h"
 
 namespace console::posix {
 

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "../backend.h"
-#include "../posix/key_decoder.h"
-#include "../posix/line_editor.h"
-#include "controls.h"
-#include "cp866.h"
-#include "recording.h"
-#include "utf8.h"
+#include "charset/controls.h"
+#include "charset/cp866.h"
+#include "charset/utf8.h"
+#include "console/backend.h"
+#include "console/posix/key_decoder.h"
+#include "console/posix/line_editor.h"
+#include "console/recording/recording.h"
 
 namespace console::recording {
 namespace {

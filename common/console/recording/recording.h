@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "screen_grid.h"
-#include "standard_text.h"
+#include "console/recording/screen_grid.h"
+#include "console/standard_text.h"
 
 namespace console::recording {
 

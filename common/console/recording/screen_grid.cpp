@@ -1,9 +1,9 @@
-#include "screen_grid.h"
+#include "console/recording/screen_grid.h"
 
 #include <algorithm>
 
-#include "controls.h"
-#include "utf8.h"
+#include "charset/controls.h"
+#include "charset/utf8.h"
 
 namespace console::recording {
 namespace {

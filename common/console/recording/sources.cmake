@@ -6,4 +6,3 @@ target_sources(${console_library} PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screen_grid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../posix/key_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../posix/line_editor.cpp)
-target_include_directories(${console_library} PUBLIC ${CMAKE_CURRENT_LIST_DIR})

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "../backend.h"
-#include "controls.h"
-#include "key_events.h"
-#include "screen_resize.h"
-#include "wide_text.h"
+#include "charset/controls.h"
+#include "console/backend.h"
+#include "console/win/key_events.h"
+#include "console/win/screen_resize.h"
+#include "console/win/wide_text.h"
 
 namespace console::backend {
 namespace {

@@ -1,10 +1,10 @@
-#include "key_events.h"
+#include "console/win/key_events.h"
 
 #include <string>
 #include <string_view>
 
-#include "key_press.h"
-#include "wide_text.h"
+#include "console/key_press.h"
+#include "console/win/wide_text.h"
 
 namespace console::win {
 namespace {

@@ -1,9 +1,9 @@
-#include "wide_text.h"
+#include "console/win/wide_text.h"
 
 #include <windows.h>
 
-#include "code_page.h"
-#include "controls.h"
+#include "charset/controls.h"
+#include "charset/win/code_page.h"
 
 namespace console::win {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console_text.h"
+#include "console/console_text.h"
 
 namespace console::win {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "iconv_text.h"
-#include "reference_charset.h"
+#include "reference/posix/iconv_text.h"
+#include "reference/reference_charset.h"
 
 namespace reference {
 

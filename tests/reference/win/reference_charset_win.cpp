@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "reference_charset.h"
+#include "reference/reference_charset.h"
 
 namespace reference {
 namespace {

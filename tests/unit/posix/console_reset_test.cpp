@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "backend.h"
-#include "console_state.h"
-#include "streamed_console.h"
+#include "console/backend.h"
+#include "console/console_state.h"
+#include "console/streamed_console.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "key_decoder.h"
+#include "console/posix/key_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "reference_charset.h"
+#include "reference/reference_charset.h"
 
 using console::DecodeKey;
 

@@ -1,4 +1,4 @@
-#include "line_editor.h"
+#include "console/posix/line_editor.h"
 
 #include <gtest/gtest.h>
 

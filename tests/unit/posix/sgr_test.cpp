@@ -1,4 +1,4 @@
-#include "sgr.h"
+#include "console/posix/sgr.h"
 
 #include <gtest/gtest.h>
 

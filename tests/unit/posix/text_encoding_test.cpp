@@ -1,8 +1,8 @@
-#include "text_encoding.h"
+#include "console/posix/text_encoding.h"
 
 #include <gtest/gtest.h>
 
-#include "reference_charset.h"
+#include "reference/reference_charset.h"
 
 using console::Text;
 using console::posix::EncodeText;

@@ -1,4 +1,4 @@
-#include "arguments_win.h"
+#include "command_line/win/arguments_win.h"
 
 #include <windows.h>
 

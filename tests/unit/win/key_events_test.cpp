@@ -1,4 +1,4 @@
-#include "key_events.h"
+#include "console/win/key_events.h"
 
 #include <gtest/gtest.h>
 

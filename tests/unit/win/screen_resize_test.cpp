@@ -1,4 +1,4 @@
-#include "screen_resize.h"
+#include "console/win/screen_resize.h"
 
 #include <gtest/gtest.h>
 

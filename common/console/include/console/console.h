@@ -12,9 +12,9 @@
 // One backend (posix/ or win/, chosen by CMake) lies under all of them.
 #pragma once
 
-#include "console_text.h"
-#include "key_press.h"
-#include "painted_screen.h"
-#include "palette.h"
-#include "standard_text.h"
-#include "streamed_console.h"
+#include "console/console_text.h"
+#include "console/key_press.h"
+#include "console/painted_screen.h"
+#include "console/palette.h"
+#include "console/standard_text.h"
+#include "console/streamed_console.h"

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console_text.h"
-#include "key_press.h"
-#include "palette.h"
+#include "console/console_text.h"
+#include "console/key_press.h"
+#include "console/palette.h"
 
 namespace console::painted {
 

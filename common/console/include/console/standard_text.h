@@ -4,7 +4,7 @@
 // backend writes it, before or without a console being opened.
 #pragma once
 
-#include "console_text.h"
+#include "console/console_text.h"
 
 namespace console {
 
