@@ -16,23 +16,23 @@ Golden ReplyTyped(const std::string& reply, int cursor) {
     return typed;
 }
 
-Golden Rated(const std::string& reply, const std::string& rating) {
+Golden Rated(const std::array<std::string, 6>& replies, const std::string& rating) {
     Golden rated = {.Rows = {
                         {"Брантиль v2.0 2B",
                          "7777777777777777F"},
                         {"------------------------------------------------",
                          "F"},
-                        {"Атака: " + reply,
+                        {"Атака: " + replies[0],
                          "F"},
-                        {"Защита: 10",
+                        {"Защита: " + replies[1],
                          "EEEEEEEEF"},
-                        {"Уpон мин: 1",
+                        {"Уpон мин: " + replies[2],
                          "AAAAAAAAAAF"},
-                        {"Уpон мах: 3",
+                        {"Уpон мах: " + replies[3],
                          "AAAAAAAAAAF"},
-                        {"Жизнь: 10",
+                        {"Жизнь: " + replies[4],
                          "CCCCCCCF"},
-                        {"Коэффициент (умноженный на 100): 100",
+                        {"Коэффициент (умноженный на 100): " + replies[5],
                          "F"},
                         {"------------------------------------------------",
                          "F"},
@@ -44,6 +44,10 @@ Golden Rated(const std::string& reply, const std::string& rating) {
                     .Cursor = {59, 10}};
     rated.Rows.resize(25, {"", "F"});
     return rated;
+}
+
+Golden Rated(const std::string& reply, const std::string& rating) {
+    return Rated({reply, "10", "1", "3", "10", "100"}, rating);
 }
 
 }  // namespace screens
